@@ -1,0 +1,96 @@
+#include "platform/DataPath.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace platform {
+namespace {
+
+bool exists(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+// The entry of folder dir named like name regardless of case; empty when there is none.
+std::string findIgnoringCase(const std::string& dir, const std::string& name)
+{
+    DIR* handle = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!handle) {
+        return std::string();
+    }
+    std::string found;
+    while (dirent* entry = ::readdir(handle)) {
+        if (::strcasecmp(entry->d_name, name.c_str()) == 0) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    ::closedir(handle);
+    return found;
+}
+
+std::vector<std::string> components(const std::string& path)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : path) {
+        if (c == '\\' || c == '/') {
+            if (!part.empty()) {
+                parts.push_back(part);
+            }
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    if (!part.empty()) {
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+}
+
+std::string DataPath::resolve(const std::string& path)
+{
+    const bool absolute = !path.empty() && (path[0] == '/' || path[0] == '\\');
+    std::string plain = absolute ? "/" : "";
+    std::string resolved = plain;
+    bool matching = true;
+    for (const std::string& part : components(path)) {
+        const std::string sep = (plain.empty() || plain == "/") ? "" : "/";
+        plain += sep + part;
+        if (matching) {
+            const std::string exact = resolved + sep + part;
+            if (part == "." || part == ".." || exists(exact)) {
+                resolved = exact;
+                continue;
+            }
+            const std::string other = findIgnoringCase(resolved, part);
+            if (!other.empty()) {
+                resolved += sep + other;
+                continue;
+            }
+            matching = false;
+        }
+        resolved += (resolved.empty() || resolved == "/" ? "" : "/") + part;
+    }
+    return matching ? resolved : plain;
+}
+
+bool DataPath::readAll(const std::string& path, std::vector<unsigned char>& out)
+{
+    std::ifstream in(resolve(path), std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+}

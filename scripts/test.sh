@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up and runs every test: a build with warnings as errors, then one with ASan and UBSan.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+bash scripts/setup.sh build-test -DQUENBRAK_WERROR=ON
+ctest --test-dir build-test --output-on-failure -j "$jobs"
+
+bash scripts/setup.sh build-asan -DQUENBRAK_WERROR=ON -DQUENBRAK_SANITIZE=ON -DQUENBRAK_BENCHMARKS=OFF \
+  -DCMAKE_BUILD_TYPE=Debug
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
