@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Message.h"
+
+namespace platform {
+
+// The program's one message queue: posted messages first, then what the window system
+// reports, translated one event at a time. Key presses carry kKeyWasDown in lParam when the
+// key was already down (an auto-repeat, or a press without a release in between); losing the
+// focus forgets which keys were down.
+class MessageQueue {
+public:
+    // Removes the next message into out; false when none waits.
+    static bool peek(Message& out);
+    // Hands a message to its window's class procedure; 0 when there is none to take it.
+    static std::intptr_t dispatch(const Message& message);
+    // What a window does with a message its procedure leaves alone: Close destroys the window.
+    static std::intptr_t defaultProcedure(Window* window, MessageType message, std::uintptr_t wParam,
+                                          std::intptr_t lParam);
+    // Posts the quit message with its exit code in wParam.
+    static void postQuit(int exitCode);
+    // Forgets posted messages and the keys held down.
+    static void reset();
+};
+
+}
