@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+
+// Whether segment a1-a2 crosses segment b1-b2, each including its start and excluding its end;
+// parallel segments never cross. On true, out receives the crossing point.
+bool intersectSegments(const Vector2& a1, const Vector2& a2, const Vector2& b1, const Vector2& b2,
+    Vector2* out);
+
+// Whether the foot of the perpendicular from p onto the line a-b lies on the segment, both ends
+// included. On true, out receives it. A zero-length segment yields true with a not-a-number point.
+bool closestPointOnSegment(const Vector2& a, const Vector2& b, const Vector2& p, Vector2* out);
