@@ -1,0 +1,24 @@
+#include "engine/render/LoopPlayer.h"
+
+#include "engine/app/Timer.h"
+#include "engine/render/Animation.h"
+
+namespace orv {
+
+void LoopPlayer::update()
+{
+    if (m_frame == 0) {
+        m_timer->reset();
+        m_frame = 1;
+        return;
+    }
+    if (m_timer->getElapsedSeconds() >= m_animation->getFrameTime()) {
+        ++m_frame;
+        if (m_frame > m_animation->getFrameCount()) {
+            m_frame = 1;
+        }
+        m_timer->reset();
+    }
+}
+
+}

@@ -1,0 +1,193 @@
+#include "platform/GraphicsDevice.h"
+
+#include <SDL.h>
+
+#include "platform/ImageCodec.h"
+#include "platform/Texture.h"
+#include "platform/Window.h"
+
+namespace platform {
+
+Graphics* Graphics::create(unsigned sdkVersion)
+{
+    return sdkVersion == kSdkVersion ? new Graphics() : nullptr;
+}
+
+GraphicsDevice* Graphics::createDevice(Window* window, const PresentParameters& parameters)
+{
+    if (!Window::isWindow(window)) {
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window->getSdlWindow(), -1, SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window->getSdlWindow(), -1, 0);
+    }
+    if (renderer == nullptr) {
+        return nullptr;
+    }
+    GraphicsDevice* device = new GraphicsDevice(window, renderer);
+    if (!device->apply(parameters)) {
+        delete device;
+        return nullptr;
+    }
+    return device;
+}
+
+GraphicsDevice::GraphicsDevice(Window* window, SDL_Renderer* renderer)
+    : m_window(window), m_renderer(renderer), m_state(DeviceState::Ok), m_inScene(false),
+      m_resetFails(false), m_resetCount(0)
+{
+    m_window->attachDevice();
+}
+
+GraphicsDevice::~GraphicsDevice()
+{
+    for (Texture* texture : m_textures) {
+        texture->onDeviceGone();
+    }
+    SDL_DestroyRenderer(m_renderer);
+    m_window->detachDevice();
+}
+
+bool GraphicsDevice::apply(const PresentParameters& parameters)
+{
+    SDL_Window* window = m_window->getSdlWindow();
+    const Uint32 mode = parameters.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window, mode) != 0) {
+        return false;
+    }
+    int width = parameters.backBufferWidth;
+    int height = parameters.backBufferHeight;
+    if (width <= 0 || height <= 0) {
+        SDL_GetWindowSize(window, &width, &height);
+    }
+    if (SDL_RenderSetLogicalSize(m_renderer, width, height) != 0) {
+        return false;
+    }
+    m_parameters = parameters;
+    return true;
+}
+
+DeviceState GraphicsDevice::testCooperativeLevel() const
+{
+    return m_state;
+}
+
+bool GraphicsDevice::reset(const PresentParameters& parameters)
+{
+    if (m_resetFails || m_inScene || !apply(parameters)) {
+        return false;
+    }
+    m_state = DeviceState::Ok;
+    ++m_resetCount;
+    return true;
+}
+
+bool GraphicsDevice::beginScene()
+{
+    if (m_inScene) {
+        return false;
+    }
+    m_inScene = true;
+    // In full screen the scaled picture leaves bars beside it; they are kept black.
+    if (!m_parameters.windowed && !isLost()) {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+    }
+    return true;
+}
+
+bool GraphicsDevice::endScene()
+{
+    const bool wasInScene = m_inScene;
+    m_inScene = false;
+    return wasInScene;
+}
+
+bool GraphicsDevice::present()
+{
+    if (isLost()) {
+        return false;
+    }
+    SDL_RenderPresent(m_renderer);
+    return true;
+}
+
+bool GraphicsDevice::clear(std::uint32_t argb)
+{
+    if (isLost()) {
+        return true;
+    }
+    SDL_SetRenderDrawColor(m_renderer, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, argb >> 24);
+    return SDL_RenderClear(m_renderer) == 0;
+}
+
+bool GraphicsDevice::isLost() const
+{
+    return m_state != DeviceState::Ok;
+}
+
+bool GraphicsDevice::readPixels(Pixels& out) const
+{
+    SDL_Rect viewport;
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    SDL_RenderGetScale(m_renderer, &scaleX, &scaleY);
+    const int width = static_cast<int>(viewport.w * scaleX);
+    const int height = static_cast<int>(viewport.h * scaleY);
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    Pixels pixels;
+    pixels.width = width;
+    pixels.height = height;
+    pixels.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), width * 4) != 0) {
+        return false;
+    }
+    out = std::move(pixels);
+    return true;
+}
+
+const PresentParameters& GraphicsDevice::getPresentParameters() const
+{
+    return m_parameters;
+}
+
+void GraphicsDevice::simulateLoss(DeviceState state)
+{
+    m_state = state;
+}
+
+void GraphicsDevice::simulateResetFailure(bool fail)
+{
+    m_resetFails = fail;
+}
+
+int GraphicsDevice::getResetCount() const
+{
+    return m_resetCount;
+}
+
+SDL_Renderer* GraphicsDevice::getSdlRenderer() const
+{
+    return m_renderer;
+}
+
+Window* GraphicsDevice::getWindow() const
+{
+    return m_window;
+}
+
+void GraphicsDevice::addTexture(Texture* texture)
+{
+    m_textures.insert(texture);
+}
+
+void GraphicsDevice::removeTexture(Texture* texture)
+{
+    m_textures.erase(texture);
+}
+
+}
