@@ -1,6 +1,7 @@
 // Draws every picture of the game into the game's Data folder.
 #include "tools/art/ScreenArt.h"
 #include "tools/art/ShipArt.h"
+#include "tools/art/TileArt.h"
 
 #include <exception>
 #include <iostream>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
         const std::string dataDir = argv[1];
         art::writeScreenArt(dataDir);
         art::writeShipArt(dataDir);
+        art::writeTileArt(dataDir);
     } catch (const std::exception& failure) {
         std::cerr << "quenbrak_art: " << failure.what() << "\n";
         return 1;
