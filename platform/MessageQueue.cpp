@@ -165,6 +165,9 @@ void MessageQueue::reset()
 {
     state().posted.clear();
     state().keysDown.clear();
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
 }
 
 }

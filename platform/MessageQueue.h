@@ -21,7 +21,7 @@ public:
                                           std::intptr_t lParam);
     // Posts the quit message with its exit code in wParam.
     static void postQuit(int exitCode);
-    // Forgets posted messages and the keys held down.
+    // Forgets posted messages, waiting window-system events and the keys held down.
     static void reset();
 };
 
