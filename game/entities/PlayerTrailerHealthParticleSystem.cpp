@@ -1,0 +1,18 @@
+#include "game/entities/PlayerTrailerHealthParticleSystem.h"
+
+#include "game/controllers/PlayerTrailerHealthParticleSystemController.h"
+
+void PlayerTrailerHealthParticleSystem::spawnParticle()
+{
+    const int dx = centredOffset(m_spreadX);
+    const int dy = centredOffset(m_spreadY);
+    launch(new PlayerTrailerHealthParticleSystemController(), dx, dy, 1);
+}
+
+int PlayerTrailerHealthParticleSystem::smokeCount(float maximumHealth, float health)
+{
+    if (!(maximumHealth > 0.0f)) {
+        return 0;
+    }
+    return static_cast<int>((maximumHealth - health) / maximumHealth * 100.0f);
+}
