@@ -1,0 +1,113 @@
+#include "game/entities/EntityFactory.h"
+
+#include "engine/world/Controller.h"
+#include "engine/world/Entity.h"
+#include "game/controllers/PlayerChainController.h"
+#include "game/controllers/PlayerController.h"
+#include "game/entities/Player.h"
+#include "game/entities/PlayerChain.h"
+#include "game/entities/PlayerTrailer.h"
+
+EntityFactory* EntityFactory::m_instance = nullptr;
+
+namespace {
+
+using Maker = Entity* (*)();
+
+// One row of the type table: a name and how to build it; no maker yet means unknown.
+struct Row {
+    const char* name;
+    Maker make;
+};
+
+// An entity of class E with a controller of class C attached.
+template <class E, class C>
+Entity* withController()
+{
+    Entity* entity = new E;
+    entity->setController(new C);
+    return entity;
+}
+
+// An entity of class E without a controller (or one that makes its own).
+template <class E>
+Entity* alone()
+{
+    return new E;
+}
+
+// An entity of class E with a controller of class C and the trailer's outline: a rectangle
+// of 140 by 50 around the centre, closed by repeating its first point.
+template <class E, class C>
+Entity* withTrailerOutline()
+{
+    Entity* entity = withController<E, C>();
+    entity->addDot(-70.0f, 25.0f);
+    entity->addDot(70.0f, 25.0f);
+    entity->addDot(70.0f, -25.0f);
+    entity->addDot(-70.0f, -25.0f);
+    entity->addDot(-70.0f, 25.0f);
+    return entity;
+}
+
+// A plain entity whose controller of class C is initialised, and so enters the world,
+// before it is attached.
+template <class C>
+Entity* withInitialisedController()
+{
+    Entity* entity = new Entity;
+    C* controller = new C;
+    controller->setEntity(entity);
+    controller->init();
+    entity->setController(controller);
+    return entity;
+}
+
+// The type names in lookup order. A row's maker is filled in when its classes exist.
+const Row kTable[] = {
+    {"player", withController<Player, PlayerController>},
+    {"playerchain", withController<PlayerChain, PlayerChainController>},
+    {"playertrailer", withTrailerOutline<PlayerTrailer, PlayerChainController>},
+    {"enemy", nullptr},
+    {"standardEnemyDeluxe", nullptr},
+    {"megaphoon", nullptr},
+    {"turbogo", nullptr},
+    {"explosion", nullptr},
+    {"shotenemyhitexplosion", nullptr},
+    {"soundwave", nullptr},
+    {"cabrioletNut", nullptr},
+    {"standardTower", nullptr},
+    {"stump", nullptr},
+    {"standardTowerShot", nullptr},
+    {"cabrioletTree", nullptr},
+    {"cabriolet", nullptr},
+};
+
+}
+
+EntityFactory* EntityFactory::getInstance()
+{
+    if (m_instance == nullptr) {
+        m_instance = new EntityFactory;
+    }
+    return m_instance;
+}
+
+void EntityFactory::destroy()
+{
+    delete m_instance;
+    m_instance = nullptr;
+}
+
+Entity* EntityFactory::create(const std::string& type)
+{
+    for (const Row& row : kTable) {
+        if (type == row.name) {
+            if (row.make == nullptr) {
+                break;
+            }
+            return row.make();
+        }
+    }
+    throw std::string("Entity ") + type + " does not exist and could not be created!";
+}

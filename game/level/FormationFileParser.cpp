@@ -1,0 +1,42 @@
+#include "game/level/FormationFileParser.h"
+
+#include <cstdlib>
+
+#include "game/level/SpawnQueue.h"
+
+FormationFileParser::FormationFileParser(SpawnQueue* queue, float yOffset, float xOffset)
+    : m_queue(queue), m_yOffset(yOffset), m_xOffset(xOffset)
+{
+}
+
+void FormationFileParser::handleSection(const std::vector<std::string>&,
+                                        std::vector<std::string>::const_iterator begin,
+                                        std::vector<std::string>::const_iterator end)
+{
+    const SpawnInfo info = place(begin, end);
+    if (!info.getName().empty()) {
+        m_queue->add(info.getName(), info.getY(), info.getX());
+    }
+}
+
+SpawnInfo FormationFileParser::place(std::vector<std::string>::const_iterator begin,
+                                     std::vector<std::string>::const_iterator end) const
+{
+    auto token = begin + 1;
+    if (token >= end) {
+        return SpawnInfo(std::string(), 0.0f, 0.0f);
+    }
+    const std::string type = *token++;
+    float x = 0.0f;
+    float y = 0.0f;
+    // Whole key and value pairs only: a key without its value is left unread.
+    for (; end - token >= 2; token += 2) {
+        const float value = static_cast<float>(std::strtod(token[1].c_str(), nullptr));
+        if (*token == "StartX") {
+            x = value + m_xOffset;
+        } else if (*token == "StartY") {
+            y = value + m_yOffset;
+        }
+    }
+    return SpawnInfo(type, x, y);
+}

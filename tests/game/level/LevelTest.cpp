@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/level/Layer.h"
+#include "game/level/Level.h"
+#include "tests/game/level/LevelFixture.h"
+
+namespace {
+
+// n rows of 16 copies of the tile number, each ending with a line break.
+std::string rows(int n, int tile = 1)
+{
+    std::ostringstream text;
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < 16; ++c) {
+            text << tile << (c < 15 ? " " : "\n");
+        }
+    }
+    return text.str();
+}
+
+std::vector<int> tilesOf(const Level& level, std::size_t layer)
+{
+    auto it = level.getLayers().begin();
+    std::advance(it, layer);
+    return (*it)->getTiles();
+}
+
+const Layer& layerOf(const Level& level, std::size_t index)
+{
+    auto it = level.getLayers().begin();
+    std::advance(it, index);
+    return **it;
+}
+
+const std::string kInfo = ":Levelinfo\nMapScrollingSpeed 40\nCreateBackgroundLayer ground.png\n"
+                          "CreateCollisionLayer walls.png\n";
+
+using LevelFileTest = LevelFixture;
+
+TEST_F(LevelFileTest, TwoLayersOfTwentyRowsScrollUntilSixRowsAreScrolled)
+{
+    const std::unique_ptr<Level> level = load(kInfo + ":Layer\n" + rows(20) + ":Layer\n" + rows(20, 2) + ":End\n");
+    ASSERT_EQ(level->getLayers().size(), 2u);
+    EXPECT_EQ(layerOf(*level, 0).getTileCount(), 320);
+    EXPECT_EQ(layerOf(*level, 1).getTileCount(), 320);
+    EXPECT_FALSE(layerOf(*level, 0).hasCollision());
+    EXPECT_TRUE(layerOf(*level, 1).hasCollision());
+    EXPECT_EQ(tilesOf(*level, 1).front(), 2);
+    EXPECT_EQ(level->getMaxTiles(), 320);
+    EXPECT_EQ(level->getRows(), 20);
+    EXPECT_FLOAT_EQ(Level::m_scrollSpeed, 40.0f);
+    EXPECT_EQ(bottomRightWallContacts(), std::vector<bool>{false});
+
+    for (const float scroll : {0.0f, 100.0f, 383.9f}) {
+        Level::m_scroll = scroll;
+        EXPECT_FALSE(level->isAtEnd()) << scroll;
+    }
+    for (const float scroll : {384.0f, 400.0f, 5000.0f}) {
+        Level::m_scroll = scroll;
+        EXPECT_TRUE(level->isAtEnd()) << scroll;
+    }
+
+    Level::m_scroll = 0.0f;
+    for (int frame = 0; frame < 1000; ++frame) {
+        level->update(0.02f);
+    }
+    EXPECT_GE(Level::m_scroll, 384.0f);
+    EXPECT_LE(Level::m_scroll, 384.0f + 40.0f * 0.02f);
+    EXPECT_FLOAT_EQ(Level::getScroll(), Level::m_scroll);
+}
+
+struct HeightCase {
+    int fullRows;
+    int extraTiles;  // numbers on one more, shorter row
+    int levelRows;
+    bool atEndAtStart;
+};
+
+class LevelHeightTest : public LevelFixture, public ::testing::WithParamInterface<HeightCase> {};
+
+// Too short to scroll, a level ends at once instead of scrolling forever.
+TEST_P(LevelHeightTest, RowCountAndEndAtTheStart)
+{
+    const HeightCase& height = GetParam();
+    std::string extra;
+    for (int i = 0; i < height.extraTiles; ++i) {
+        extra += "1 ";
+    }
+    const std::unique_ptr<Level> level = load(":Levelinfo\nCreateBackgroundLayer ground.png\n:Layer\n"
+                                              + rows(height.fullRows) + extra + "\n:End\n");
+    EXPECT_EQ(level->getMaxTiles(), height.fullRows * 16 + height.extraTiles);
+    EXPECT_EQ(level->getRows(), height.levelRows);
+    EXPECT_EQ(level->isAtEnd(), height.atEndAtStart);
+    level->update(1.0f);
+    EXPECT_EQ(Level::m_scroll, height.atEndAtStart ? 0.0f : 50.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, LevelHeightTest, ::testing::Values(
+    HeightCase{0, 0, 0, true},
+    HeightCase{1, 0, 1, true},
+    HeightCase{12, 0, 12, true},
+    HeightCase{12, 15, 13, true},
+    HeightCase{13, 0, 13, true},
+    HeightCase{14, 0, 14, true},
+    HeightCase{15, 0, 15, false},
+    HeightCase{20, 8, 21, false}));
+
+TEST_F(LevelFileTest, MissingLevelFileHasNoLayersAndIsAtItsEnd)
+{
+    Level level;
+    level.load("levels\\level01.lvl");
+    EXPECT_TRUE(level.getLayers().empty());
+    EXPECT_EQ(level.getRows(), 0);
+    EXPECT_TRUE(level.isAtEnd());
+    level.update(1.0f);
+    EXPECT_EQ(Level::m_scroll, 0.0f);
+}
+
+struct RowCase {
+    const char* name;
+    const char* block;  // the lines between ":Layer" and the end of the file
+    std::vector<int> tiles;
+};
+
+class LayerRowTest : public LevelFixture, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(LayerRowTest, ReadsTheIntegersOfEachRow)
+{
+    const std::unique_ptr<Level> level =
+        load(std::string(":Levelinfo\nCreateBackgroundLayer ground.png\n:Layer\n") + GetParam().block);
+    ASSERT_EQ(level->getLayers().size(), 1u);
+    EXPECT_EQ(tilesOf(*level, 0), GetParam().tiles);
+}
+
+const std::vector<int> kSixteen{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+const std::string kSixteenText = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16";
+
+INSTANTIATE_TEST_SUITE_P(Rows, LayerRowTest, ::testing::Values(
+    RowCase{"TrailingBlank", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 \n:End\n", kSixteen},
+    RowCase{"WindowsLineBreaks", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\r\n:End\r\n", kSixteen},
+    RowCase{"Tabs", "1\t2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\n", kSixteen},
+    RowCase{"EmptyLinesSkipped", "\n\n1 2\n\n3\n:End\n", {1, 2, 3}},
+    RowCase{"StopsAtTheFirstNonInteger", "1 2 x 4\n-3 0 9999\n:End\n", {1, 2, -3, 0, 9999}},
+    RowCase{"EndsAtTheEndOfTheFile", "1 2\n3 4\n", {1, 2, 3, 4}},
+    RowCase{"CutOffLastLineDropped", "1 2\n3 4", {1, 2}},
+    RowCase{"RowsAfterEndIgnored", "1\n:End\n2\n", {1}},
+    RowCase{"EndOfLineIsWholeLine", "1\n:End \n2\n:end\n3\n", {1, 2, 3}}),
+    [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+
+struct BlockCase {
+    const char* name;
+    const char* file;
+    std::vector<std::size_t> tileCounts;  // per layer, in creation order
+};
+
+class LevelBlockTest : public LevelFixture, public ::testing::WithParamInterface<BlockCase> {};
+
+TEST_P(LevelBlockTest, MatchesBlocksToLayersByOrder)
+{
+    const std::unique_ptr<Level> level = load(GetParam().file);
+    std::vector<std::size_t> counts;
+    for (const Layer* layer : level->getLayers()) {
+        counts.push_back(layer->getTiles().size());
+    }
+    EXPECT_EQ(counts, GetParam().tileCounts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, LevelBlockTest, ::testing::Values(
+    BlockCase{"OneBlockEach",
+              ":Levelinfo\nCreateBackgroundLayer ground.png\nCreateBackgroundLayer ground.png\n"
+              ":Layer\n1 1\n:Layer\n2 2 2\n:End\n", {2, 3}},
+    BlockCase{"EventLayerMakesNoLayer",
+              ":Levelinfo\nCreateEventLayer events\nCreateBackgroundLayer ground.png\n"
+              ":Layer\n1 1\n:Layer\n2 2 2\n:End\n", {2}},
+    // ":End" closes a block; the next layer then meets ":Layer" and reads nothing.
+    BlockCase{"EndBetweenBlocks",
+              ":Levelinfo\nCreateBackgroundLayer ground.png\nCreateBackgroundLayer ground.png\n"
+              ":Layer\n1 1\n:End\n:Layer\n2 2 2\n:End\n", {2, 0}},
+    BlockCase{"FileStartsWithLayer",
+              ":Layer\n1 1\n:End\n", {}},
+    BlockCase{"FirstLineNotLevelinfo",
+              "Levelinfo\nCreateBackgroundLayer ground.png\n:Layer\n1 1\n:End\n", {}},
+    // Running out of data inside the info block keeps the layers made and reads no rows.
+    BlockCase{"FileEndsInsideInfoBlock",
+              ":Levelinfo\nCreateBackgroundLayer ground.png\n1 1 1\n", {0}},
+    BlockCase{"FileEndsInsideInfoBlockWithoutBreak",
+              ":Levelinfo\nCreateBackgroundLayer ground.png", {0}},
+    // An empty info line or a key alone has no value and no effect.
+    BlockCase{"InfoLineWithoutValue",
+              ":Levelinfo\n\nMapScrollingSpeed\nFoo\nCreateBackgroundLayer ground.png extra words\n"
+              ":Layer\n1\n:End\n", {1}}),
+    [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
+
+struct SpeedCase {
+    const char* info;
+    float speed;
+};
+
+class ScrollSpeedTest : public LevelFixture, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(ScrollSpeedTest, ComesFromTheInfoBlock)
+{
+    Level::m_scrollSpeed = 12.0f;
+    const std::unique_ptr<Level> level = load(std::string(":Levelinfo\n") + GetParam().info + ":Layer\n:End\n");
+    EXPECT_FLOAT_EQ(Level::m_scrollSpeed, GetParam().speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, ScrollSpeedTest, ::testing::Values(
+    SpeedCase{"MapScrollingSpeed 40\n", 40.0f},
+    SpeedCase{"MapScrollingSpeed 2.5e1 ignored\n", 25.0f},
+    SpeedCase{"MapScrollingSpeed 40\nMapScrollingSpeed 30\n", 30.0f},
+    SpeedCase{"", 12.0f},
+    SpeedCase{"MapScrollingSpeed\n", 0.0f},
+    // Two blanks give an empty value.
+    SpeedCase{"MapScrollingSpeed  40\n", 0.0f},
+    SpeedCase{"mapScrollingSpeed 40\n", 12.0f},
+    SpeedCase{"MapScrollingSpeed fast\n", 0.0f}));
+
+TEST_F(LevelFileTest, LayerKeyWithoutSheetFailsWhenTheImageLoads)
+{
+    // Without a sheet folder, so that the empty sheet name names no file at all.
+    std::filesystem::remove_all(m_folder.path() / "Data" / "tilemaps");
+    Level level;
+    m_folder.write("levels/level01.lvl", ":Levelinfo\nCreateBackgroundLayer\n:Layer\n:End\n");
+    try {
+        level.load("levels\\level01.lvl");
+        ADD_FAILURE() << "a layer without sheet was made";
+    } catch (const std::string& message) {
+        EXPECT_EQ(message, "Unable to load image tilemaps/");
+    }
+}
+
+TEST_F(LevelFileTest, CollisionTableStartsWithTheEntryForTileZero)
+{
+    m_folder.write("data/walls.png.cmp", "5 0\n3 10\n");
+    const std::unique_ptr<Level> level = load(kInfo + ":Layer\n:Layer\n1\n:End\n");
+    EXPECT_EQ(layerOf(*level, 1).getCollisionTable(), (std::vector<int>{0, 5, 0, 3, 10}));
+}
+
+// The wall map takes the codes last read first, so the level's last tile is the bottom-right one.
+std::string collisionLevel(const std::string& firstRows, int bottomRightTile)
+{
+    std::string last = rows(1, 0);
+    last.replace(last.size() - 2, 1, std::to_string(bottomRightTile));
+    return ":Levelinfo\nCreateCollisionLayer walls.png\n:Layer\n" + firstRows + rows(12, 0) + last + ":End\n";
+}
+
+struct WallCase {
+    int tile;
+    std::vector<bool> bounces;  // of the contacts at the bottom-right tile
+};
+
+class WallCodeTest : public LevelFixture, public ::testing::WithParamInterface<WallCase> {};
+
+// Tile numbers outside the table (negative ones are legal cells that draw nothing) give no wall.
+TEST_P(WallCodeTest, CollisionLayerHandsTheTilesWallCodesToTheWallMap)
+{
+    m_folder.write("data/walls.png.cmp", "5 0\n3 10");
+    const std::unique_ptr<Level> level = load(collisionLevel(rows(1, 1), GetParam().tile));
+    EXPECT_EQ(bottomRightWallContacts(), GetParam().bounces);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, WallCodeTest, ::testing::Values(
+    WallCase{1, {true}},
+    WallCase{4, {false}},
+    WallCase{0, {}},
+    WallCase{2, {}},
+    WallCase{5, {}},
+    WallCase{99, {}},
+    WallCase{-1, {}},
+    WallCase{-2147483647, {}}));
+
+TEST_F(LevelFileTest, OnlyTheFirstCollisionLayerHasCollision)
+{
+    m_folder.write("data/ground.png.cmp", "5 5 5 5");
+    const std::unique_ptr<Level> level =
+        load(":Levelinfo\nCreateCollisionLayer walls.png\nCreateCollisionLayer ground.png\n:Layer\n"
+             + rows(14, 0) + ":Layer\n" + rows(14, 1) + ":End\n");
+    ASSERT_EQ(level->getLayers().size(), 2u);
+    EXPECT_TRUE(layerOf(*level, 0).hasCollision());
+    EXPECT_FALSE(layerOf(*level, 1).hasCollision());
+    EXPECT_TRUE(layerOf(*level, 1).getCollisionTable().empty());
+    EXPECT_TRUE(bottomRightWallContacts().empty());
+}
+
+TEST_F(LevelFileTest, MissingCollisionTableLeavesTheLayerWithoutWalls)
+{
+    const std::unique_ptr<Level> level =
+        load(":Levelinfo\nCreateCollisionLayer ground.png\nCreateCollisionLayer walls.png\n:Layer\n"
+             + rows(14, 1) + ":Layer\n" + rows(14, 1) + ":End\n");
+    EXPECT_FALSE(layerOf(*level, 0).hasCollision());
+    EXPECT_FALSE(layerOf(*level, 1).hasCollision());
+    EXPECT_TRUE(bottomRightWallContacts().empty());
+}
+
+TEST_F(LevelFileTest, SheetSizeInWholeTilesGivesColumnsAndRows)
+{
+    writeSheet("odd.png", 200, 130);
+    const std::unique_ptr<Level> level = load(":Levelinfo\nCreateBackgroundLayer odd.png\n:Layer\n:End\n");
+    EXPECT_EQ(layerOf(*level, 0).getColumns(), 3u);
+    EXPECT_EQ(layerOf(*level, 0).getSheetRows(), 2u);
+}
+
+}
