@@ -1,0 +1,146 @@
+#include "content/LevelFile.h"
+#include "content/SettingsFile.h"
+#include "content/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+namespace
+{
+// Types that enter the world when the queue releases them, with their width on screen.
+// Others either add themselves to the world on creation (a double owner) or never appear.
+const std::map<std::string, double> kSpawnableWidths = {
+    {"enemy", 40}, {"standardEnemyDeluxe", 40}, {"megaphoon", 60},
+    {"turbogo", 40}, {"cabriolet", 80}, {"standardTower", 120},
+};
+
+struct Spawn
+{
+    std::string type;
+    double trigger;
+    double x;
+    std::string origin;
+};
+
+bool plainDecimal(const std::string& s)
+{
+    const std::size_t digits = (s[0] == '-') ? 1 : 0;
+    return s.size() > digits && std::all_of(s.begin() + digits, s.end(), [](unsigned char c) { return std::isdigit(c); }) &&
+           !(s.size() > digits + 1 && s[digits] == '0');
+}
+
+bool wholeNumber(const std::string& s)
+{
+    char* end = nullptr;
+    std::strtod(s.c_str(), &end);
+    return end != s.c_str() && *end == '\0';
+}
+
+// Every entity the spawn list brings in, formations expanded, as the game computes them.
+std::vector<Spawn> readSpawns()
+{
+    std::vector<Spawn> spawns;
+    const std::optional<std::string> text = TextFile::read("Data/entities.txt");
+    if (!text) {
+        ADD_FAILURE() << "Data/entities.txt is missing: the level would have no enemies";
+        return spawns;
+    }
+    for (const std::string& problem : TextFile::formatProblems(*text)) {
+        ADD_FAILURE() << "entities.txt: " << problem;
+    }
+    const std::vector<std::string> t = SettingsFile::tokens(*text);
+    EXPECT_EQ(t.size() % 4, 0u) << "records are four tokens";
+    for (std::size_t i = 0; i + 3 < t.size(); i += 4) {
+        const std::string where = "record " + std::to_string(i / 4) + " (" + t[i] + ")";
+        EXPECT_TRUE(plainDecimal(t[i + 1])) << where << ": row " << t[i + 1] << " is read in base 0";
+        EXPECT_TRUE(wholeNumber(t[i + 2]) && wholeNumber(t[i + 3])) << where;
+        const float trigger = static_cast<float>(std::strtol(t[i + 1].c_str(), nullptr, 0) * 64) +
+                              std::strtof(t[i + 2].c_str(), nullptr) - 768.0f;
+        const float x = std::strtof(t[i + 3].c_str(), nullptr);
+        if (t[i][0] != 'f') {
+            spawns.push_back({t[i], trigger, x, where});
+            continue;
+        }
+        const SettingsFile formation = SettingsFile::load(TextFile::dataPath(t[i].substr(1)));
+        EXPECT_TRUE(formation.exists()) << where << ": no formation file";
+        for (const std::string& problem : formation.problems()) {
+            ADD_FAILURE() << t[i] << ": " << problem;
+        }
+        for (const auto& [type, keys] : formation.sets()) {
+            (void)keys;
+            spawns.push_back({type, trigger + static_cast<float>(formation.number(type, "StartY").value_or(0)),
+                              x + static_cast<float>(formation.number(type, "StartX").value_or(0)), where});
+        }
+    }
+    return spawns;
+}
+}
+
+TEST(SpawnContent, FormationsPlaceSpawnableTypesWithBothCoordinates)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("Data")) {
+        if (entry.path().extension() != ".frm") {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().string());
+        const std::optional<std::string> text = TextFile::read(entry.path().string());
+        ASSERT_TRUE(text.has_value());
+        // Sections may share a type, so walk the tokens rather than the merged sets.
+        const std::vector<std::string> t = SettingsFile::tokens(*text);
+        std::size_t sections = 0;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (t[i] != ";begin") {
+                continue;
+            }
+            const std::size_t end = std::find(t.begin() + i, t.end(), ";end") - t.begin();
+            ASSERT_LT(end, t.size()) << "section without \";end\"";
+            ASSERT_GT(end, i + 1) << "section without a type";
+            ++sections;
+            EXPECT_TRUE(kSpawnableWidths.count(t[i + 1])) << "cannot be spawned: " << t[i + 1];
+            std::vector<std::string> keys;
+            for (std::size_t k = i + 2; k + 1 < end; k += 2) {
+                keys.push_back(t[k]);
+                EXPECT_TRUE(wholeNumber(t[k + 1])) << t[k] << " " << t[k + 1];
+            }
+            std::sort(keys.begin(), keys.end());
+            EXPECT_EQ(keys, (std::vector<std::string>{"StartX", "StartY"}))
+                << "a missing key places the entity at 0, not beside the record";
+            i = end;
+        }
+        EXPECT_GT(sections, 0u);
+    }
+}
+
+TEST(SpawnContent, EveryListedEntityCanBeSpawnedAndStaysOnScreen)
+{
+    for (const Spawn& s : readSpawns()) {
+        SCOPED_TRACE(s.origin);
+        const auto width = kSpawnableWidths.find(s.type);
+        ASSERT_TRUE(width != kSpawnableWidths.end()) << "cannot be spawned: " << s.type;
+        EXPECT_GE(s.x, 0.0);
+        EXPECT_LE(s.x + width->second, 1024.0);
+        EXPECT_GT(s.trigger, 0.0) << "enters in the start burst, not at its place in the level";
+    }
+}
+
+TEST(SpawnContent, EveryRecordIsReachedBeforeTheLevelEnds)
+{
+    const LevelFile level = LevelFile::load("levels/level01.lvl");
+    if (!level.exists()) {
+        GTEST_SKIP() << "levels/level01.lvl is not made yet";
+    }
+    std::vector<Spawn> spawns = readSpawns();
+    std::sort(spawns.begin(), spawns.end(), [](const Spawn& a, const Spawn& b) { return a.trigger < b.trigger; });
+    // Play ends once this distance is scrolled; at most one entity enters per frame of up to 0.02 s.
+    const double end = 64.0 * (static_cast<double>(level.rowCount()) - 14.0);
+    const double perFrame = 0.02 * level.scrollSpeed();
+    for (std::size_t j = 0; j < spawns.size(); ++j) {
+        const double waiting = static_cast<double>(spawns.size() - 1 - j);
+        EXPECT_LT(spawns[j].trigger, end - waiting * perFrame) << spawns[j].origin << " " << spawns[j].type;
+    }
+}
