@@ -229,17 +229,22 @@ void drawMegaphoon(cairo_t* cr, double rise, double breath, int alarm)
         setSource(cr, palette::outline);
         cairo_fill(cr);
     }
+    if (alarm >= 0) {
+        ellipse(cr, cx, cy + 6, 3, 2 + (alarm % 2));
+        setSource(cr, hex(0x3a1010));
+        cairo_fill(cr);
+    }
     // the megaphone: lying beside it, pointing right; standing, held out pointing down
     double angle = (1 - rise) * 0.0 + rise * (M_PI / 2);
     double hx = cx + 9 + (1 - rise) * 5;
-    double hy = cy + 2 + rise * 6;
+    double hy = cy + 2 + rise * 2;
     cairo_save(cr);
     cairo_translate(cr, hx, hy);
     cairo_rotate(cr, angle);
     double mouth = alarm >= 0 ? 8.5 + (alarm % 2) * 1.5 : 7.5;
     cairo_move_to(cr, 0, -2.5);
-    cairo_line_to(cr, 14, -mouth);
-    cairo_line_to(cr, 14, mouth);
+    cairo_line_to(cr, 12, -mouth);
+    cairo_line_to(cr, 12, mouth);
     cairo_line_to(cr, 0, 2.5);
     cairo_close_path(cr);
     cairo_pattern_t* cone = cairo_pattern_create_linear(0, -mouth, 0, mouth);
@@ -252,7 +257,7 @@ void drawMegaphoon(cairo_t* cr, double rise, double breath, int alarm)
     setSource(cr, palette::outline);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    ellipse(cr, 14, 0, 2.2, mouth);
+    ellipse(cr, 12, 0, 2.2, mouth);
     outlined(cr, hex(0x6a1a1a), 1.0);
     cairo_move_to(cr, 3, 3);
     cairo_line_to(cr, 6, 7);
@@ -261,15 +266,30 @@ void drawMegaphoon(cairo_t* cr, double rise, double breath, int alarm)
     cairo_stroke(cr);
     if (alarm >= 0) {
         for (int i = 0; i < 3; ++i) {
-            double r = 18 + i * 5 + (alarm % 2) * 2.5;
+            double r = 3 + i * 2.8 + (alarm % 2) * 1.2;
             cairo_new_path(cr);
-            cairo_arc(cr, 8, 0, r, -0.35, 0.35);
+            cairo_arc(cr, 13, 0, r, -0.9, 0.9);
             setSource(cr, withAlpha(hex(0xfff27a), 0.9 - i * 0.25));
             cairo_set_line_width(cr, 2);
             cairo_stroke(cr);
         }
     }
     cairo_restore(cr);
+    if (alarm >= 0) {
+        // shouting lines off the head
+        for (int side = -1; side <= 1; side += 2) {
+            for (int i = 0; i < 3; ++i) {
+                double a = -M_PI / 2 + side * (0.5 + i * 0.35);
+                double r0 = ry + 2 + (alarm % 2) * 1.5;
+                cairo_move_to(cr, cx + std::cos(a) * r0, cy + std::sin(a) * r0);
+                cairo_line_to(cr, cx + std::cos(a) * (r0 + 5), cy + std::sin(a) * (r0 + 5));
+            }
+        }
+        setSource(cr, hex(0xfff27a, 0.9));
+        cairo_set_line_width(cr, 1.6);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    }
 }
 
 // ---- turbogo: a small walker that grows horns and runs ----
