@@ -1,0 +1,79 @@
+#include "game/states/GetReadyState.h"
+
+#include <cstdlib>
+
+#include "engine/app/Timer.h"
+#include "engine/files/PropertySet.h"
+#include "engine/files/PropertySetManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/world/EntityManager.h"
+#include "game/app/Game.h"
+#include "game/level/Level.h"
+#include "game/states/RunningState.h"
+
+namespace {
+
+const double kPauseSeconds = 3.0;
+
+PropertySet getReadySet()
+{
+    return *PropertySetManager::getInstance()->getPropertySet("getready");
+}
+
+float readFloat(const PropertySet& set, const char* key)
+{
+    return static_cast<float>(std::strtod(set.getValue(key).c_str(), nullptr));
+}
+
+}
+
+void GetReadyState::enter(Game* game)
+{
+    m_game = game;
+    m_timer = new Timer;
+    m_image = new orv::Sprite(getReadySet().getValue("Image"));
+    Level::m_scroll = 0.0f;
+}
+
+void GetReadyState::exit()
+{
+    delete m_timer;
+    delete m_image;
+    m_timer = nullptr;
+    m_image = nullptr;
+    // Still held only when the game ends during the pause: the running screen never took it.
+    delete m_level;
+    m_level = nullptr;
+}
+
+void GetReadyState::update(float)
+{
+    if (m_timer->getElapsedSeconds() > kPauseSeconds) {
+        RunningState* next = new RunningState;
+        next->setLevel(m_level);
+        next->setPlayer(m_player);
+        m_level = nullptr;
+        m_game->changeState(next);
+    }
+}
+
+void GetReadyState::render()
+{
+    if (m_level == nullptr) {
+        throw "RunningState: m_level pointer set to null!";
+    }
+    m_level->render();
+    EntityManager::getInstance()->render();
+    PropertySet set = getReadySet();
+    m_image->render(readFloat(set, "StartX"), readFloat(set, "StartY"));
+}
+
+void GetReadyState::setLevel(Level* level)
+{
+    m_level = level;
+}
+
+void GetReadyState::setPlayer(Player* player)
+{
+    m_player = player;
+}
