@@ -82,6 +82,8 @@ TEST_F(SoundContent, HoldsEverySoundTheGameAsksFor)
 
 TEST_F(SoundContent, EveryEntryDecodesWithTheGamesAudioLibrary)
 {
+    // Decoding needs an opened mixer but no sound card; the environment's choice still wins.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
     for (const auto& [name, bytes] : pack().entries()) {
