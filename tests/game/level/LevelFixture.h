@@ -41,7 +41,8 @@ protected:
         const std::string windowClass = "QuenbrakLevelTest";
         platform::Window::setInstanceLockName("quenbrak-level-test." + std::to_string(::getpid()));
         platform::Window::registerClass(windowClass, &windowProcedure);
-        platform::Window* window = platform::Window::create(windowClass, "level", 0, 0, 1024, 768);
+        platform::Window* window = platform::Window::create(windowClass, "level", 0, 0, 1024 + platform::Window::kFrameWidth,
+                                                              768 + platform::Window::kFrameHeight);
         ASSERT_NE(window, nullptr);
         Renderer::getInstance()->init(window, 1024, 768, false);
     }

@@ -8,6 +8,9 @@
 
 #include "game/level/Layer.h"
 #include "game/level/Level.h"
+#include "engine/render/Renderer.h"
+#include "platform/GraphicsDevice.h"
+#include "platform/ImageCodec.h"
 #include "tests/game/level/LevelFixture.h"
 
 namespace {
@@ -109,7 +112,10 @@ INSTANTIATE_TEST_SUITE_P(Heights, LevelHeightTest, ::testing::Values(
     HeightCase{13, 0, 13, true},
     HeightCase{14, 0, 14, true},
     HeightCase{15, 0, 15, false},
-    HeightCase{20, 8, 21, false}));
+    HeightCase{20, 8, 21, false}),
+    [](const ::testing::TestParamInfo<HeightCase>& info) {
+        return "Rows" + std::to_string(info.param.fullRows) + "Plus" + std::to_string(info.param.extraTiles);
+    });
 
 TEST_F(LevelFileTest, MissingLevelFileHasNoLayersAndIsAtItsEnd)
 {
@@ -305,6 +311,46 @@ TEST_F(LevelFileTest, SheetSizeInWholeTilesGivesColumnsAndRows)
     const std::unique_ptr<Level> level = load(":Levelinfo\nCreateBackgroundLayer odd.png\n:Layer\n:End\n");
     EXPECT_EQ(layerOf(*level, 0).getColumns(), 3u);
     EXPECT_EQ(layerOf(*level, 0).getSheetRows(), 2u);
+}
+
+struct PixelCase {
+    float scroll;
+    int x;
+    int y;
+    bool drawn;
+};
+
+// A 14-row layer whose last row holds 1 0 4 5 -1 2 and zeros, over a sheet of 4 tiles, and
+// a 13-row layer whose last row is all 2 except its first cell; every other cell is empty.
+TEST_F(LevelFileTest, DrawsTheWindowOfRowsAtTheScrollAlignedByTheLevelsRowCount)
+{
+    const std::unique_ptr<Level> level = load(
+        ":Levelinfo\nCreateBackgroundLayer ground.png\nCreateBackgroundLayer ground.png\n:Layer\n"
+        + rows(13, 0) + "1 0 4 5 -1 2 0 0 0 0 0 0 0 0 0 0\n:Layer\n" + rows(12, 0)
+        + "0 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2\n:End\n");
+    const PixelCase cases[] = {
+        // Scroll 0: the level's last row at the bottom of the screen, y 704 to 767.
+        {0.0f, 32, 736, true}, {0.0f, 96, 736, false}, {0.0f, 160, 736, true},
+        {0.0f, 224, 736, false}, {0.0f, 288, 736, false}, {0.0f, 352, 736, true},
+        {0.0f, 32, 700, false},
+        // The shorter layer's last row lies one row higher, at y 640 to 703.
+        {0.0f, 96, 672, true}, {0.0f, 32, 672, false}, {0.0f, 96, 630, false},
+        // Every pixel scrolled moves the tiles one pixel down.
+        {40.0f, 32, 742, false}, {40.0f, 32, 746, true}, {40.0f, 96, 678, false},
+        {40.0f, 96, 682, true},
+    };
+    for (const PixelCase& pixel : cases) {
+        Level::m_scroll = pixel.scroll;
+        Renderer* renderer = Renderer::getInstance();
+        renderer->clear(0, 0, 0);
+        renderer->beginScene();
+        level->render();
+        platform::Pixels pixels;
+        ASSERT_TRUE(renderer->getDevice()->readPixels(pixels));
+        renderer->endScene();
+        const bool drawn = (pixels.argbAt(pixel.x, pixel.y) & 0xFFFFFF) != 0;
+        EXPECT_EQ(drawn, pixel.drawn) << "scroll " << pixel.scroll << " at " << pixel.x << ", " << pixel.y;
+    }
 }
 
 }
