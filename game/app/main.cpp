@@ -1,0 +1,36 @@
+#include <exception>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "game/app/Game.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+const int kFailureStatus = 1;
+
+int showFailure(const std::string& text)
+{
+    platform::MessageBox::show(text, "warning");
+    return kFailureStatus;
+}
+
+}
+
+// Builds the game and runs it. Every failure ends here: its text is shown in a box and the
+// program ends with a failure status. After a failure the game is not torn down.
+int main()
+{
+    try {
+        Game* game = new Game;
+        orv::Application::run(game);
+        delete game;
+    } catch (const std::string& text) {
+        return showFailure(text);
+    } catch (const char* text) {
+        return showFailure(text);
+    } catch (const std::exception& failure) {
+        return showFailure(failure.what());
+    }
+    return 0;
+}

@@ -1,0 +1,199 @@
+// From the menu into a level and out again, in the real game on a short level of its own.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/files/PropertySet.h"
+#include "engine/files/PropertySetManager.h"
+#include "engine/world/CollisionManager.h"
+#include "engine/world/Entity.h"
+#include "engine/world/EntityManager.h"
+#include "game/level/Level.h"
+#include "game/states/CreditState.h"
+#include "game/states/GetReadyState.h"
+#include "game/states/RunningState.h"
+#include "game/states/StartMenuState.h"
+#include "support/HeadlessGame.h"
+#include "support/ScreenCheck.h"
+#include "support/TempGameFolder.h"
+
+namespace {
+
+// 16 rows scroll 128 pixels before the end; at 320 pixels a second that is 0.4 s of play.
+const int kRows = 16;
+const float kScrollSpeed = 320.0f;
+const float kPlayableScroll = 128.0f;
+
+std::string shortLevel()
+{
+    std::ostringstream level;
+    level << ":Levelinfo\nMapScrollingSpeed " << kScrollSpeed
+          << "\nCreateBackgroundLayer ground.png\nCreateCollisionLayer walls.png\n";
+    for (int tile : {1, 0}) {
+        level << ":Layer\n";
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < 16; ++column) {
+                level << tile << (column < 15 ? " " : "\n");
+            }
+        }
+    }
+    level << ":End\n";
+    return level.str();
+}
+
+// An entity that counts its contacts with the player and notes its own deletion.
+class Probe : public Entity {
+public:
+    explicit Probe(bool& deleted) : m_deleted(deleted)
+    {
+        m_deleted = false;
+        setCollisionRadius(30.0f);
+    }
+    ~Probe() override
+    {
+        m_deleted = true;
+    }
+    void onCollision(Entity* other, const Vector2&, const Vector2&, bool) override
+    {
+        if (other != nullptr && other->isPlayer()) {
+            ++m_playerContacts;
+        }
+    }
+
+    int m_playerContacts = 0;
+
+private:
+    bool& m_deleted;
+};
+
+// Puts a probe in the group "Enemy" over the player's ship.
+Probe* addProbeOnPlayer(bool& deleted)
+{
+    auto* probe = new Probe(deleted);
+    const Vector2 ship = EntityManager::getInstance()->getPlayerPosition();
+    probe->setPosition(Vector2(ship.getX() + 27.0f, ship.getY() + 27.0f));
+    EntityManager::getInstance()->add(probe, 0);
+    CollisionManager::getInstance()->add(probe, "Enemy");
+    return probe;
+}
+
+class LevelScreens : public testing::Test {
+protected:
+    LevelScreens() : m_folder({"levels", "Data/entities.txt"})
+    {
+        m_folder.write("levels/level01.lvl", shortLevel());
+        m_folder.write("Data/entities.txt", "#nothing_waits\n");
+        m_folder.enter();
+        m_game = std::make_unique<HeadlessGame>();
+    }
+
+    ~LevelScreens() override
+    {
+        m_game.reset();
+        m_folder.leave();
+    }
+
+    HeadlessGame& game()
+    {
+        return *m_game;
+    }
+
+    // From the splash or the menu to the first frame of the get-ready pause.
+    void startGame()
+    {
+        game().frame();
+        if (!game().isIn<StartMenuState>()) {
+            game().tap(SDLK_SPACE);
+        }
+        ASSERT_TRUE(game().isIn<StartMenuState>());
+        game().tap(SDLK_RETURN);
+        game().frame();
+        ASSERT_TRUE(game().isIn<GetReadyState>());
+    }
+
+    void startPlay()
+    {
+        startGame();
+        ASSERT_TRUE(game().runUntil([this] { return game().isIn<RunningState>(); }, 400, 0.02));
+    }
+
+    TempGameFolder m_folder;
+    std::unique_ptr<HeadlessGame> m_game;
+};
+
+TEST_F(LevelScreens, GetReadyShowsTheFrozenLevelForJustOverThreeSeconds)
+{
+    Level::m_scroll = 99.0f;
+    startGame();
+    EXPECT_EQ(Level::m_scroll, 0.0f) << "every game starts at the bottom of the level";
+    const Vector2 start = EntityManager::getInstance()->getPlayerPosition();
+
+    PropertySet set = *PropertySetManager::getInstance()->getPropertySet("getready");
+    const platform::Pixels picture = loadPicture("Data/" + set.getValue("Image"));
+    EXPECT_TRUE(showsPicture(game().screen(), picture, std::stoi(set.getValue("StartX")),
+                             std::stoi(set.getValue("StartY"))));
+
+    game().keyDown(SDLK_LEFT);
+    game().runFor(2.9, 0.02);
+    game().keyUp(SDLK_LEFT);
+    game().frame(0.05);
+    EXPECT_TRUE(game().isIn<GetReadyState>());
+    EXPECT_EQ(Level::m_scroll, 0.0f);
+    const Vector2 now = EntityManager::getInstance()->getPlayerPosition();
+    EXPECT_EQ(now.getX(), start.getX()) << "nothing moves during the pause";
+    EXPECT_EQ(now.getY(), start.getY());
+
+    game().frame(0.1);
+    EXPECT_TRUE(game().isIn<RunningState>());
+    game().frames(3, 0.02);
+    EXPECT_GT(Level::m_scroll, 0.0f);
+}
+
+TEST_F(LevelScreens, EscapeLeavesPlayForTheMenuAndEmptiesTheWorld)
+{
+    startPlay();
+    bool probeDeleted = false;
+    addProbeOnPlayer(probeDeleted);
+    game().frames(2, 0.02);
+
+    game().tap(SDLK_ESCAPE);
+    EXPECT_TRUE(game().isIn<StartMenuState>());
+    EXPECT_TRUE(probeDeleted) << "the entities of the world are deleted";
+}
+
+TEST_F(LevelScreens, TheEndOfTheLevelLeadsToTheCredits)
+{
+    startPlay();
+    ASSERT_TRUE(game().runUntil([this] { return !game().isIn<RunningState>(); }, 200, 0.02));
+    EXPECT_TRUE(game().isIn<CreditState>());
+    EXPECT_GE(Level::m_scroll, kPlayableScroll);
+    EXPECT_LT(Level::m_scroll, kPlayableScroll + kScrollSpeed * 0.02f + 0.01f) << "the scroll stops at the end";
+
+    PropertySet set = *PropertySetManager::getInstance()->getPropertySet("credits");
+    EXPECT_TRUE(showsPicture(game().screen(), loadPicture("Data/" + set.getValue("Image")), 0, 0));
+    game().tap(SDLK_ESCAPE);
+    EXPECT_TRUE(game().isIn<StartMenuState>());
+}
+
+// The second game builds a new world: scroll 0, and each pair of groups reports a contact once.
+TEST_F(LevelScreens, ASecondGameStartsAfresh)
+{
+    for (int round = 0; round < 2; ++round) {
+        startPlay();
+        EXPECT_LT(Level::m_scroll, 10.0f) << "game " << round + 1;
+        bool probeDeleted = false;
+        Probe* probe = addProbeOnPlayer(probeDeleted);
+        game().frame(0.02);
+        EXPECT_EQ(probe->m_playerContacts, 1) << "game " << round + 1;
+        game().frame(0.02);
+        EXPECT_EQ(probe->m_playerContacts, 2) << "game " << round + 1;
+
+        game().tap(SDLK_ESCAPE);
+        ASSERT_TRUE(game().isIn<StartMenuState>());
+        EXPECT_TRUE(probeDeleted);
+    }
+}
+
+}
