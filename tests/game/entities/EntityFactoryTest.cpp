@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <typeinfo>
 
+#include "engine/files/PropertySetManager.h"
+#include "engine/world/Controller.h"
+#include "engine/world/Entity.h"
+#include "game/controllers/PlayerChainController.h"
+#include "game/controllers/PlayerController.h"
 #include "game/entities/EntityFactory.h"
+#include "game/entities/Player.h"
+#include "game/entities/PlayerChain.h"
+#include "game/entities/PlayerTrailer.h"
 
 namespace {
 
@@ -30,6 +40,38 @@ TEST(EntityFactory, IsOneInstanceUntilDestroyed)
     EntityFactory::destroy();
     EXPECT_NE(EntityFactory::getInstance(), nullptr);
     EntityFactory::destroy();
+}
+
+struct RowCase {
+    const char* type;
+    const std::type_info& entity;
+    const std::type_info& controller;
+};
+
+// Each row builds a fresh, unplaced entity of its class with its first controller attached.
+TEST(EntityFactory, BuildsTheClassAndControllerOfEachRow)
+{
+    // The chain's controller reads the player's bounds when it is made.
+    PropertySetManager::getInstance()->loadFile("data.txt");
+    const RowCase rows[] = {
+        {"player", typeid(Player), typeid(PlayerController)},
+        {"playerchain", typeid(PlayerChain), typeid(PlayerChainController)},
+        {"playertrailer", typeid(PlayerTrailer), typeid(PlayerChainController)},
+    };
+    for (const RowCase& row : rows) {
+        std::unique_ptr<Entity> first(EntityFactory::getInstance()->create(row.type));
+        std::unique_ptr<Entity> second(EntityFactory::getInstance()->create(row.type));
+        EXPECT_NE(first.get(), second.get());
+        EXPECT_TRUE(typeid(*first) == row.entity) << row.type;
+        ASSERT_NE(first->getController(), nullptr) << row.type;
+        EXPECT_TRUE(typeid(*first->getController()) == row.controller) << row.type;
+        EXPECT_EQ(first->getController()->getEntity(), first.get()) << row.type;
+        EXPECT_NE(first->getController(), second->getController()) << row.type;
+        EXPECT_EQ(first->getX(), 0.0f);
+        EXPECT_EQ(first->getY(), 0.0f);
+    }
+    EntityFactory::destroy();
+    PropertySetManager::getInstance()->clear();
 }
 
 }
