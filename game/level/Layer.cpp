@@ -28,8 +28,8 @@ void readIntegers(const std::string& text, std::vector<int>& out)
 Layer::Layer(const std::string& sheetName, bool collision)
     : m_sheet(new orv::Sprite("tilemaps/" + sheetName)),
       m_tileSize(64),
-      m_columns(static_cast<unsigned>(m_sheet->getWidth()) / 64),
-      m_sheetRows(static_cast<unsigned>(m_sheet->getHeight()) / 64),
+      m_columns(static_cast<unsigned>(m_sheet->getWidth()) / static_cast<unsigned>(m_tileSize)),
+      m_sheetRows(static_cast<unsigned>(m_sheet->getHeight()) / static_cast<unsigned>(m_tileSize)),
       m_tileCount(m_columns * m_sheetRows),
       m_hasCollision(false)
 {
@@ -97,8 +97,8 @@ void Layer::drawTile(int t, float x, float y)
         return;
     }
     const unsigned cell = static_cast<unsigned>(t) - 1;
-    const int srcX = static_cast<int>((cell % m_columns) * 64);
-    const int srcY = static_cast<int>((cell / m_columns) * 64);
+    const int srcX = static_cast<int>(cell % m_columns) * m_tileSize;
+    const int srcY = static_cast<int>(cell / m_columns) * m_tileSize;
     m_sheet->render(srcX, srcY, m_tileSize, m_tileSize, x, y);
 }
 
