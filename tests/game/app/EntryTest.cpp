@@ -16,6 +16,7 @@ namespace {
 const double kStartTimeout = 60.0;
 
 struct FailedStart {
+    const char* name;
     const char* what;
     std::vector<std::string> leftOut;
     const char* message;
@@ -41,9 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
     Starts, EntryFailure,
     testing::Values(
         // A std::string from the property sets.
-        FailedStart{"no settings file", {"Data/data.txt"}, "Propertyset screenMode does not exist!"},
+        FailedStart{"NoSettingsFile", "no settings file", {"Data/data.txt"}, "Propertyset screenMode does not exist!"},
         // A std::runtime_error from the sound pack reader.
-        FailedStart{"no sound pack", {"Sound"}, "PKFile: Unable to load Sound\\sound.pk"}));
+        FailedStart{"NoSoundPack", "no sound pack", {"Sound"}, "PKFile: Unable to load Sound\\sound.pk"}),
+    [](const testing::TestParamInfo<FailedStart>& info) { return std::string(info.param.name); });
 
 // An X server of its own, so the game gets real key events from the window system.
 class VirtualDisplay {
