@@ -60,7 +60,9 @@ AudioResult AudioSystem::init(int channels)
     if (!openDevice()) {
         // No usable device (no sound card, no sound server): play silently.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        if (!openDevice()) {
+        const bool opened = openDevice();
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (!opened) {
             return AudioResult::Failed;
         }
     }
