@@ -81,9 +81,11 @@ Probe* addProbeOnPlayer(bool& deleted)
 
 class LevelScreens : public testing::Test {
 protected:
-    LevelScreens() : m_folder({"levels", "Data/entities.txt"})
+    explicit LevelScreens(const std::string& level = shortLevel()) : m_folder({"levels", "Data/entities.txt"})
     {
-        m_folder.write("levels/level01.lvl", shortLevel());
+        if (!level.empty()) {
+            m_folder.write("levels/level01.lvl", level);
+        }
         m_folder.write("Data/entities.txt", "#nothing_waits\n");
         m_folder.enter();
         m_game = std::make_unique<HeadlessGame>();
@@ -195,5 +197,25 @@ TEST_F(LevelScreens, ASecondGameStartsAfresh)
         EXPECT_TRUE(probeDeleted);
     }
 }
+
+// A level too short to scroll, or none at all, ends at once instead of never.
+class UnplayableLevel : public LevelScreens, public testing::WithParamInterface<const char*> {
+protected:
+    UnplayableLevel() : LevelScreens(GetParam())
+    {
+    }
+};
+
+TEST_P(UnplayableLevel, EndsInTheFirstFrameOfPlay)
+{
+    startPlay();
+    game().frame(0.02);
+    EXPECT_TRUE(game().isIn<CreditState>());
+}
+
+// No level file at all, and a level of one row.
+INSTANTIATE_TEST_SUITE_P(Levels, UnplayableLevel,
+                         testing::Values("", ":Levelinfo\nMapScrollingSpeed 40\nCreateBackgroundLayer ground.png\n"
+                                             ":Layer\n1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n:End\n"));
 
 }
