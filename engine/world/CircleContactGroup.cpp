@@ -1,0 +1,116 @@
+#include "engine/world/CircleContactGroup.h"
+
+#include <cstddef>
+
+#include "engine/math/Geometry.h"
+#include "engine/world/Entity.h"
+
+namespace {
+
+bool hasOutline(Entity* entity)
+{
+    return entity->getDots().size() >= 2;
+}
+
+void reportCircles(Entity* a, const Vector2& ca, Entity* b, const Vector2& cb)
+{
+    Vector2 d = cb - ca;
+    const Vector2 axis = d.perpendicular();
+    a->onCollision(b, ca + d, axis, true);
+    // Coinciding centres leave no direction to scale: b is told its own centre.
+    Vector2 facing = cb;
+    if (d.lengthSquared() > 0.0f) {
+        d.setLength(b->getCollisionRadius());
+        facing = cb - d;
+    }
+    b->onCollision(a, facing, axis, true);
+}
+
+}
+
+void CircleContactGroup::add(Entity* entity)
+{
+    m_entities.push_back(entity);
+}
+
+void CircleContactGroup::remove(Entity* entity)
+{
+    m_entities.remove(entity);
+}
+
+void CircleContactGroup::clear()
+{
+    m_entities.clear();
+}
+
+std::list<Entity*>& CircleContactGroup::getEntities()
+{
+    return m_entities;
+}
+
+void CircleContactGroup::checkCollisionsAndTakeActions(CircleContactGroup& other)
+{
+    for (auto ai = m_entities.begin(); ai != m_entities.end(); ++ai) {
+        Entity* a = *ai;
+        for (auto bi = other.m_entities.begin(); bi != other.m_entities.end(); ++bi) {
+            Entity* b = *bi;
+            const Vector2 ca = a->getCenter();
+            const Vector2 cb = b->getCenter();
+            const float distance = (ca - cb).length();
+            if (!(a->getCollisionRadius() + b->getCollisionRadius() > distance)) {
+                continue;
+            }
+            const bool outlineA = hasOutline(a);
+            const bool outlineB = hasOutline(b);
+            if (outlineA && outlineB) {
+                throw "CircleContactGroup::checkCollisionsAndTakeActions(): Not implemented yet, sorry!";
+            }
+            if (outlineA) {
+                checkOutlineAgainstCircle(a, ca, b, cb, a, b);
+            } else if (outlineB) {
+                checkOutlineAgainstCircle(b, cb, a, ca, a, b);
+            } else {
+                reportCircles(a, ca, b, cb);
+            }
+        }
+    }
+}
+
+void CircleContactGroup::checkOutlineAgainstCircle(Entity* outline, const Vector2& outlineCenter,
+    Entity* circle, const Vector2& circleCenter, Entity* first, Entity* second)
+{
+    const float radius = circle->getCollisionRadius();
+    const std::vector<Vector2>& dots = outline->getDots();
+    for (std::size_t i = 0; i + 1 < dots.size(); ++i) {
+        const Vector2 p1 = outlineCenter + dots[i];
+        const Vector2 p2 = outlineCenter + dots[i + 1];
+        Vector2 x;
+        if (!closestPointOnSegment(p1, p2, circleCenter, &x)) {
+            continue;
+        }
+        if ((x - circleCenter).lengthSquared() < radius * radius) {
+            // The segment's direction; no receiver reads it.
+            const Vector2 axis = p2 - p1;
+            first->onCollision(second, x, axis, false);
+            second->onCollision(first, x, axis, false);
+        }
+    }
+}
+
+void CircleContactGroup::checkLine(std::deque<Vector2>& points, Entity* source)
+{
+    for (auto it = m_entities.begin(); it != m_entities.end(); ++it) {
+        Entity* member = *it;
+        const Vector2 center = member->getCenter();
+        const float radius = member->getCollisionRadius();
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            // Copies: the handler may cut the trail, which would move these points.
+            const Vector2 start = points[i];
+            const Vector2 end = points[i + 1];
+            Vector2 x;
+            if (closestPointOnSegment(start, end, center, &x) && (center - x).length() < radius) {
+                source->onCollision(member, x, start, false);
+            }
+        }
+    }
+}
