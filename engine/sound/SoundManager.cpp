@@ -26,7 +26,8 @@ SoundManager* SoundManager::getInstance()
 void SoundManager::init()
 {
     using platform::AudioResult;
-    m_system = nullptr;
+    // A system left by an earlier start that failed is shut down rather than lost.
+    close();
     if (platform::AudioSystem::create(&m_system) != AudioResult::Ok) {
         throw "FMOD::System failed!";
     }

@@ -90,6 +90,19 @@ TEST(SoundManagerStart, MissingPackFailsAfterTheAudioSystemStarts)
     SoundManager::getInstance()->close();
 }
 
+TEST(SoundManagerStart, StartsAgainAfterAFailedStart)
+{
+    TempFolder folder;
+    WorkingFolder inFolder(folder.path());
+    EXPECT_THROW(SoundManager::getInstance()->init(), std::runtime_error);
+    folder.write("Sound/sound.pk", packbytes::wellFormed({{"fire.wav", wavBytes(50)}}));
+    SoundManager::getInstance()->init();
+    Sound fire("fire.wav");
+    EXPECT_NO_THROW(fire.play(false));
+    fire.release();
+    SoundManager::getInstance()->close();
+}
+
 TEST_F(SoundTest, CacheMakesEachNameOnce)
 {
     SoundCache* cache = SoundCache::getInstance();
