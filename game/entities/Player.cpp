@@ -42,7 +42,8 @@ Player::~Player()
     for (PlayerChain* chain : m_linked) {
         chain->forgetPlayer(this);
     }
-    delete getHealth();
+    delete m_health;
+    m_health = nullptr;
     delete m_cannonAnimation;
     delete m_shipPlayer;
     delete m_cannonPlayer;

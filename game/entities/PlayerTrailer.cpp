@@ -39,7 +39,8 @@ PlayerTrailer::~PlayerTrailer()
     if (m_playerShip) {
         m_playerShip->unlink(this);
     }
-    delete getHealth();
+    delete m_health;
+    m_health = nullptr;
     delete m_exhaustTimer;
     delete m_exhaustEmitter;
     delete m_smokeTimer;

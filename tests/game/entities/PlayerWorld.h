@@ -1,0 +1,98 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/files/PropertySet.h"
+#include "engine/files/PropertySetManager.h"
+#include "engine/world/CollisionManager.h"
+#include "engine/world/Entity.h"
+#include "engine/world/EntityManager.h"
+#include "game/entities/EntityFactory.h"
+#include "game/entities/Health.h"
+#include "game/entities/Player.h"
+#include "game/entities/PlayerChain.h"
+#include "game/entities/PlayerTrailer.h"
+#include "game/level/Level.h"
+#include "platform/PerformanceCounter.h"
+#include "support/HeadlessGame.h"
+#include "tests/game/entities/Toucher.h"
+
+using Settings = std::initializer_list<std::pair<const char*, const char*>>;
+
+inline void addSet(const std::string& name, Settings values)
+{
+    PropertySet set;
+    set.setName(name);
+    for (const auto& [key, value] : values) {
+        set.setValue(key, value);
+    }
+    PropertySetManager::getInstance()->addPropertySet(set);
+}
+
+// The real device and pictures of a headless game, with the ship's and the chain's settings
+// replaced by the ones below, on the test clock, in a world with no scroll.
+class PlayerWorld : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_game = std::make_unique<HeadlessGame>();
+        Level::m_scrollSpeed = 0.0f;
+        Level::m_scroll = 0.0f;
+        useSettings("100");
+    }
+
+    void TearDown() override
+    {
+        CollisionManager::getInstance()->clear();
+        EntityManager::getInstance()->clear();
+        m_game.reset();
+    }
+
+    // Health 100 unless told; radius 22, push 0.5 per pixel, bottom bound 740.
+    static void useSettings(const char* health)
+    {
+        PropertySetManager::getInstance()->clear();
+        addSet("player", {{"CollisionRadius", "22"}, {"StartX", "500"}, {"StartY", "400"},
+                          {"Image", "ship.png"},     {"MaxVelocity", "5"}, {"Acceleration", "40"},
+                          {"PushVelocity", "0.5"},   {"rightBound", "1000"},
+                          {"bottomBound", "740"},    {"leftBound", "100"}, {"topBound", "20"},
+                          {"Retardation", "8"},      {"Damage", "50"},     {"Health", health}});
+        addSet("playerchain",
+               {{"NextDistance", "36"},      {"MaxVelocity", "400"},     {"MaxVelocityDistance", "20"},
+                {"ChainImage", "chain_part1.png"}, {"StartX", "0"},       {"StartY", "1"},
+                {"CollisionRadius", "76"},   {"TrailerImage", "trailer.png"},
+                {"TrailerDamage", "50"},     {"TrailerHealth", "100"}});
+    }
+
+    static Player* makePlayer()
+    {
+        Player* player = static_cast<Player*>(EntityFactory::getInstance()->create("player"));
+        player->init();
+        player->addToWorld();
+        return player;
+    }
+
+    static PlayerChain* makeLink()
+    {
+        PlayerChain* link = static_cast<PlayerChain*>(EntityFactory::getInstance()->create("playerchain"));
+        link->init();
+        return link;
+    }
+
+    static PlayerTrailer* makeTrailer()
+    {
+        PlayerTrailer* trailer =
+            static_cast<PlayerTrailer*>(EntityFactory::getInstance()->create("playertrailer"));
+        trailer->init();
+        return trailer;
+    }
+
+    static void advance(double seconds) { platform::PerformanceCounter::advanceSeconds(seconds); }
+
+    std::unique_ptr<HeadlessGame> m_game;
+};

@@ -1,0 +1,125 @@
+#include "game/controllers/ParticleController.h"
+#include "game/controllers/PlayerTrailerHealthParticleSystemController.h"
+#include "game/entities/Particle.h"
+#include "tests/game/entities/EntityLayers.h"
+#include "tests/game/entities/PlayerWorld.h"
+
+namespace {
+
+using TrailerTest = PlayerWorld;
+
+TEST_F(TrailerTest, FactoryGivesTheTrailerItsClosedOutline)
+{
+    PlayerTrailer* trailer =
+        static_cast<PlayerTrailer*>(EntityFactory::getInstance()->create("playertrailer"));
+    const std::vector<Vector2>& dots = trailer->getDots();
+    ASSERT_EQ(dots.size(), 5u);
+    EXPECT_FLOAT_EQ(dots[0].getX(), -70.0f);
+    EXPECT_FLOAT_EQ(dots[0].getY(), 25.0f);
+    EXPECT_FLOAT_EQ(dots[2].getX(), 70.0f);
+    EXPECT_FLOAT_EQ(dots[2].getY(), -25.0f);
+    EXPECT_TRUE(dots[4].approxEquals(dots[0]));
+    delete trailer;
+}
+
+TEST_F(TrailerTest, InitParksTheTrailerOffScreenInTheTopLayer)
+{
+    PlayerTrailer* trailer = makeTrailer();
+    EXPECT_FLOAT_EQ(trailer->getX(), 1024.0f);
+    EXPECT_FLOAT_EQ(trailer->getY(), 768.0f);
+    EXPECT_FLOAT_EQ(trailer->getCollisionRadius(), 76.0f);
+    EXPECT_FLOAT_EQ(trailer->getHealth()->getHealth(), 100.0f);
+    EXPECT_FLOAT_EQ(trailer->getHealth()->getDamage(), 50.0f);
+    EXPECT_EQ(countInLayer<PlayerTrailer>(2), 1u);
+}
+
+TEST_F(TrailerTest, TouchingEnemyCostsItsDamageOncePerSecond)
+{
+    PlayerTrailer* trailer = makeTrailer();
+    Toucher enemy(30.0f);
+    // A contact every quarter second for three seconds: accepted at 1.25 s and 2.5 s.
+    for (int i = 0; i <= 12; ++i) {
+        trailer->onCollision(&enemy, enemy.getCenter(), Vector2(), false);
+        advance(0.25);
+    }
+    EXPECT_FLOAT_EQ(trailer->getHealth()->getHealth(), 40.0f);
+    EXPECT_TRUE(trailer->isAlive());
+}
+
+TEST_F(TrailerTest, IgnoresWallsShapesAndThingsWithoutHealth)
+{
+    PlayerTrailer* trailer = makeTrailer();
+    advance(1.5);
+    Entity bare;
+    Toucher shape(500.0f, -1.0f);
+    trailer->onCollision(nullptr, Vector2(), Vector2(1, 0), true);
+    trailer->onCollision(&bare, Vector2(), Vector2(), false);
+    trailer->onCollision(&shape, Vector2(), Vector2(), false);
+    EXPECT_FLOAT_EQ(trailer->getHealth()->getHealth(), 100.0f);
+
+    // None of them used up the grace period.
+    Toucher enemy(10.0f);
+    trailer->onCollision(&enemy, Vector2(), Vector2(), false);
+    EXPECT_FLOAT_EQ(trailer->getHealth()->getHealth(), 90.0f);
+}
+
+TEST_F(TrailerTest, DeathTakesTheShipAlongInTheSameCall)
+{
+    PlayerTrailer* trailer = makeTrailer();
+    Player* player = makePlayer();
+    trailer->setPlayer(player);
+    advance(1.5);
+    Toucher enemy(100.0f);
+    trailer->onCollision(&enemy, Vector2(), Vector2(), false);
+    EXPECT_FALSE(trailer->isAlive());
+    EXPECT_FALSE(player->isAlive());
+}
+
+TEST_F(TrailerTest, DeathWithoutAShipKillsOnlyTheTrailer)
+{
+    PlayerTrailer* trailer = makeTrailer();
+    Player* player = makePlayer();
+    advance(1.5);
+    Toucher enemy(100.0f);
+    trailer->onCollision(&enemy, Vector2(), Vector2(), false);
+    EXPECT_FALSE(trailer->isAlive());
+    EXPECT_TRUE(player->isAlive());
+}
+
+TEST_F(TrailerTest, SmokesAsItLosesHealth)
+{
+    PlayerTrailer* trailer = makeTrailer();
+    trailer->getHealth()->setHealth(50.0f);
+    advance(0.51);
+    trailer->logic(0.02f);
+    EXPECT_EQ(countInLayer<Particle>(0), 50u + 2u);   // the smoke and one pair of exhaust puffs
+}
+
+TEST_F(TrailerTest, ExhaustPuffsTwoParticlesThatNeverFlyUp)
+{
+    PlayerTrailer* trailer = makeTrailer();
+    trailer->setPosition(Vector2(400.0f, 500.0f));
+    advance(0.25);
+    trailer->logic(0.02f);
+    EXPECT_EQ(countInLayer<Particle>(0), 0u);
+
+    for (int i = 0; i < 40; ++i) {
+        advance(0.31);
+        trailer->logic(0.02f);
+    }
+    EXPECT_EQ(countInLayer<Particle>(0), 80u);
+
+    int down = 0;
+    for (Entity* entity : entityLayer(0)) {
+        const Vector2 velocity = entity->getController()->getVelocity();
+        EXPECT_FLOAT_EQ(velocity.getX(), 0.0f);
+        EXPECT_GE(velocity.getY(), 0.0f);
+        down += velocity.getY() > 0.0f ? 1 : 0;
+        EXPECT_FLOAT_EQ(entity->getY(), 550.0f);
+        EXPECT_TRUE(entity->getX() == 410.0f || entity->getX() == 527.0f);
+        EXPECT_NE(dynamic_cast<ParticleController*>(entity->getController()), nullptr);
+    }
+    EXPECT_GT(down, 0);
+}
+
+}
