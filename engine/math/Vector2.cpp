@@ -14,28 +14,10 @@ bool within(float a, float b)
 
 }
 
-Vector2::Vector2() : x(0.0f), y(0.0f)
-{
-}
-
-Vector2::Vector2(float x, float y) : x(x), y(y)
-{
-}
-
 void Vector2::set(float newX, float newY)
 {
     x = newX;
     y = newY;
-}
-
-float Vector2::getX() const
-{
-    return x;
-}
-
-float Vector2::getY() const
-{
-    return y;
 }
 
 void Vector2::setX(float newX)
@@ -46,36 +28,6 @@ void Vector2::setX(float newX)
 void Vector2::setY(float newY)
 {
     y = newY;
-}
-
-Vector2 Vector2::operator+(const Vector2& v) const
-{
-    return Vector2(x + v.x, y + v.y);
-}
-
-Vector2 Vector2::operator-(const Vector2& v) const
-{
-    return Vector2(x - v.x, y - v.y);
-}
-
-Vector2 Vector2::operator*(float f) const
-{
-    return Vector2(x * f, y * f);
-}
-
-float Vector2::dot(const Vector2& v) const
-{
-    return x * v.x + y * v.y;
-}
-
-float Vector2::lengthSquared() const
-{
-    return x * x + y * y;
-}
-
-float Vector2::length() const
-{
-    return std::sqrt(lengthSquared());
 }
 
 void Vector2::setLength(float len)
@@ -112,11 +64,6 @@ void Vector2::rotate(float radians)
     const float newY = y * c + x * s;
     x = newX;
     y = newY;
-}
-
-Vector2 Vector2::perpendicular() const
-{
-    return Vector2(y, -x);
 }
 
 Vector2 Vector2::projectOf(const Vector2& v) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <istream>
 
 // A 2D vector of two floats in screen pixels, y growing downwards.
@@ -46,3 +47,56 @@ public:
 
 // Reads x, one separator character and y.
 std::istream& operator>>(std::istream& in, Vector2& v);
+
+inline Vector2::Vector2() : x(0.0f), y(0.0f)
+{
+}
+
+inline Vector2::Vector2(float x, float y) : x(x), y(y)
+{
+}
+
+inline float Vector2::getX() const
+{
+    return x;
+}
+
+inline float Vector2::getY() const
+{
+    return y;
+}
+
+inline Vector2 Vector2::operator+(const Vector2& v) const
+{
+    return Vector2(x + v.x, y + v.y);
+}
+
+inline Vector2 Vector2::operator-(const Vector2& v) const
+{
+    return Vector2(x - v.x, y - v.y);
+}
+
+inline Vector2 Vector2::operator*(float f) const
+{
+    return Vector2(x * f, y * f);
+}
+
+inline float Vector2::dot(const Vector2& v) const
+{
+    return x * v.x + y * v.y;
+}
+
+inline float Vector2::lengthSquared() const
+{
+    return x * x + y * y;
+}
+
+inline float Vector2::length() const
+{
+    return std::sqrt(lengthSquared());
+}
+
+inline Vector2 Vector2::perpendicular() const
+{
+    return Vector2(y, -x);
+}
