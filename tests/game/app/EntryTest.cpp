@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -92,6 +94,27 @@ private:
     std::string m_name;
 };
 
+// A leak sanitizer suppression list for a child, removed with the object.
+class SuppressionFile {
+public:
+    explicit SuppressionFile(const std::string& content)
+        : m_path((std::filesystem::temp_directory_path() / ("quenbrak-leaks-" + std::to_string(getpid()))).string())
+    {
+        std::ofstream(m_path) << content;
+    }
+    ~SuppressionFile()
+    {
+        std::remove(m_path.c_str());
+    }
+    const std::string& path() const
+    {
+        return m_path;
+    }
+
+private:
+    std::string m_path;
+};
+
 // A first copy runs in a real window: a second copy is refused with the message and a failure
 // status while the first goes on, and the first then quits from its menu with status 0.
 TEST(Entry, SecondCopyIsRefusedAndTheFirstQuitsFromTheMenu)
@@ -102,7 +125,12 @@ TEST(Entry, SecondCopyIsRefusedAndTheFirstQuitsFromTheMenu)
     VirtualDisplay display;
     ASSERT_TRUE(display.ready());
 
-    ChildProcess first({builtGamePath()}, ".", {{"DISPLAY", display.name()}, {"SDL_VIDEODRIVER", "x11"}});
+    // The window system's session bus library leaks on its own; sanitized builds look past it.
+    const SuppressionFile suppressions("leak:libdbus-1.so\n");
+    ChildProcess first({builtGamePath()}, ".",
+                       {{"DISPLAY", display.name()},
+                        {"SDL_VIDEODRIVER", "x11"},
+                        {"LSAN_OPTIONS", "suppressions=" + suppressions.path()}});
     ASSERT_TRUE(display.xdotool({"search", "--sync", "--name", "^Quenbrak$"})) << first.errorOutput();
 
     ChildProcess second({builtGamePath()}, ".", {{"SDL_VIDEODRIVER", "offscreen"}});
