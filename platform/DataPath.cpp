@@ -16,6 +16,12 @@ bool exists(const std::string& path)
     return ::stat(path.c_str(), &info) == 0;
 }
 
+bool isRegularFile(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 // The entry of folder dir named like name regardless of case; empty when there is none.
 std::string findIgnoringCase(const std::string& dir, const std::string& name)
 {
@@ -85,7 +91,11 @@ std::string DataPath::resolve(const std::string& path)
 
 bool DataPath::readAll(const std::string& path, std::vector<unsigned char>& out)
 {
-    std::ifstream in(resolve(path), std::ios::binary);
+    const std::string hostPath = resolve(path);
+    if (!isRegularFile(hostPath)) {
+        return false;
+    }
+    std::ifstream in(hostPath, std::ios::binary);
     if (!in) {
         return false;
     }

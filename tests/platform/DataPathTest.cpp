@@ -84,4 +84,5 @@ TEST_F(DataPathTest, ReadsWholeFilesByDataPath)
     ASSERT_TRUE(DataPath::readAll("Data\\fill.png", out));
     EXPECT_EQ(std::string(out.begin(), out.end()), "lower");
     EXPECT_FALSE(DataPath::readAll("Data\\missing.txt", out));
+    EXPECT_FALSE(DataPath::readAll("data", out));
 }
