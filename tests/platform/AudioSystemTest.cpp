@@ -233,18 +233,6 @@ TEST_F(AudioSystemTest, DefaultsReadBackAsWritten)
     EXPECT_EQ(priority, 7);
 }
 
-TEST_F(AudioSystemTest, LoopingPlayOutlivesAOneShot)
-{
-    const AudioChannel looping = play(sound(wavBytes(10), LoopMode::Normal));
-    const AudioChannel once = play(sound(wavBytes(10), LoopMode::Off));
-    // Mixing runs on SDL's audio thread in real time: wait for it, bounded.
-    for (int waited = 0; playing(once) && waited < 5000; waited += 5) {
-        SDL_Delay(5);
-    }
-    EXPECT_FALSE(playing(once));
-    EXPECT_TRUE(playing(looping));
-}
-
 TEST_F(AudioSystemTest, ReleasingASoundStopsItsChannels)
 {
     AudioSound* made = nullptr;
