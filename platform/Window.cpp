@@ -34,6 +34,9 @@ bool startVideo()
     }
     // Closing the window is a message to the window's procedure, not a quit of its own.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // The software renderer presents straight into the window's framebuffer rather than through
+    // a GL texture, which would load the GL driver for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
