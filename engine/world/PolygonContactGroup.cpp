@@ -89,6 +89,11 @@ void PolygonContactGroup::clearTiles()
     m_tiles.clear();
 }
 
+const std::deque<int>& PolygonContactGroup::getTiles() const
+{
+    return m_tiles;
+}
+
 void PolygonContactGroup::shapeToDots(std::vector<Vector2>& dots, int shape, int tileX, int tileY,
     float yOffset)
 {

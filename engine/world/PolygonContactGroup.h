@@ -17,6 +17,7 @@ public:
     // Inserts the code at the front; the value is checked only when its tile is examined.
     void addTile(int shape);
     void clearTiles();
+    const std::deque<int>& getTiles() const;
     // Appends the closed outline of the code for the tile whose top-left corner is
     // (tileWidth * tileX, tileHeight * tileY + yOffset); code 0 appends nothing.
     void shapeToDots(std::vector<Vector2>& dots, int shape, int tileX, int tileY, float yOffset);

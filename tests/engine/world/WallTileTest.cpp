@@ -82,6 +82,23 @@ public:
 
 }
 
+TEST_F(WallTileTest, EachCodeGoesInAtTheFront)
+{
+    // Two rows read top row first: the top row ends up at indices 31 down to 16, the bottom
+    // row at 15 down to 0, the bottom-right tile at index 0.
+    for (int code = 100; code < 132; ++code) {
+        m_walls.addTile(code);
+    }
+    const std::deque<int>& tiles = m_walls.getTiles();
+    ASSERT_EQ(tiles.size(), 32u);
+    EXPECT_EQ(tiles[31], 100);
+    EXPECT_EQ(tiles[16], 115);
+    EXPECT_EQ(tiles[15], 116);
+    EXPECT_EQ(tiles[0], 131);
+    m_walls.clearTiles();
+    EXPECT_TRUE(m_walls.getTiles().empty());
+}
+
 TEST_F(WallTileTest, TilesSitWhereTheLevelHasThem)
 {
     // Four corners of a three-row map, each with its own code; the codes go in at the front,
