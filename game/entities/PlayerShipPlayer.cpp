@@ -16,14 +16,13 @@ void PlayerShipPlayer::setController(Controller* controller)
     m_controller = controller;
 }
 
-unsigned PlayerShipPlayer::bankRow(const Controller* controller)
+unsigned PlayerShipPlayer::bankRow(Controller* controller)
 {
     if (!controller) {
         return 1;
     }
-    Controller* moving = const_cast<Controller*>(controller);
-    const float vx = moving->getVelocity().getX();
-    const float speed = moving->getSpeed();
+    const float vx = controller->getVelocity().getX();
+    const float speed = controller->getSpeed();
     if (vx < -0.1f && speed > 0.1f) {
         return 0;
     }

@@ -16,7 +16,7 @@ public:
     void setController(Controller* controller);
 
     // The sheet row for the controller's velocity and speed.
-    static unsigned bankRow(const Controller* controller);
+    static unsigned bankRow(Controller* controller);
 
 private:
     Controller* m_controller;
