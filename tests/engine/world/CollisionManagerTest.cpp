@@ -1,5 +1,6 @@
 #include "WorldTestEntities.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,8 +1,12 @@
 #include "WorldTestEntities.h"
 
 #include <cmath>
+#include <deque>
+#include <initializer_list>
 #include <limits>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/world/CircleContactGroup.h"
