@@ -7,6 +7,20 @@
 #include "platform/Window.h"
 
 namespace platform {
+namespace {
+
+// Without a window manager to honour the full-screen request, the window still has to cover
+// the desktop.
+void coverDesktop(SDL_Window* window)
+{
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &desktop) == 0) {
+        SDL_SetWindowPosition(window, 0, 0);
+        SDL_SetWindowSize(window, desktop.w, desktop.h);
+    }
+}
+
+}
 
 Graphics* Graphics::create(unsigned sdkVersion)
 {
@@ -52,6 +66,9 @@ GraphicsDevice::~GraphicsDevice()
 bool GraphicsDevice::apply(const PresentParameters& parameters)
 {
     SDL_Window* window = m_window->getSdlWindow();
+    if (!parameters.windowed) {
+        coverDesktop(window);
+    }
     const Uint32 mode = parameters.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (SDL_SetWindowFullscreen(window, mode) != 0) {
         return false;
