@@ -22,9 +22,10 @@ public:
     // The ship is being deleted: every pointer to it is dropped.
     virtual void forgetPlayer(Player* player);
 
-protected:
     // Replaces the picture and frees the one it took the place of.
     void replaceRenderable(orv::Renderable* renderable);
+
+protected:
     // Puts the link just outside the bottom-right corner of the screen.
     void park();
 

@@ -56,7 +56,7 @@ void LoadLevelState::buildPlayer()
     secondLink->attach(firstLink);
     trailer->attach(secondLink);
 
-    secondLink->setRenderable(new orv::Sprite(kSecondLinkImage));
+    secondLink->replaceRenderable(new orv::Sprite(kSecondLinkImage));
 }
 
 void LoadLevelState::exit()

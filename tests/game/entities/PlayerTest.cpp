@@ -238,6 +238,7 @@ TEST_F(PlayerTest, ChainDeletedBeforeTheShipLeavesItNothingToTouch)
 }
 
 struct RowCase {
+    const char* name;
     float vx;
     float speed;
     unsigned row;
@@ -270,10 +271,16 @@ TEST_P(PlayerPickers, RowFollowsTheHorizontalMotion)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PlayerPickers,
-                         ::testing::Values(RowCase{-0.5f, 0.5f, 0}, RowCase{-0.5f, 0.05f, 1},
-                                           RowCase{0.5f, 0.5f, 2}, RowCase{0.5f, 0.1f, 1},
-                                           RowCase{-0.1f, 3.0f, 1}, RowCase{0.0f, 0.0f, 1},
-                                           RowCase{3.0f, -1.0f, 1}));
+                         ::testing::Values(RowCase{"left", -0.5f, 0.5f, 0},
+                                           RowCase{"left_too_slow", -0.5f, 0.05f, 1},
+                                           RowCase{"right", 0.5f, 0.5f, 2},
+                                           RowCase{"right_at_the_speed_threshold", 0.5f, 0.1f, 1},
+                                           RowCase{"left_at_the_velocity_threshold", -0.1f, 3.0f, 1},
+                                           RowCase{"still", 0.0f, 0.0f, 1},
+                                           RowCase{"right_with_negative_speed", 3.0f, -1.0f, 1}),
+                         [](const ::testing::TestParamInfo<RowCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(PlayerTest, ShipColumnsCycleAtTheFrameTime)
 {
