@@ -22,6 +22,8 @@ enum class MessageType {
 
 // lParam bit of a key-down message: the key was already down, so this is an auto-repeat.
 constexpr std::intptr_t kKeyWasDown = std::intptr_t(1) << 30;
+// lParam bit of a system key message: Alt is held.
+constexpr std::intptr_t kAltDown = std::intptr_t(1) << 29;
 
 struct Message {
     Window* window = nullptr;

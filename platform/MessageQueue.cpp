@@ -41,13 +41,15 @@ bool translateKey(const SDL_KeyboardEvent& key, Message& out)
     }
     const bool system = isSystemKey(code, key.keysym.mod);
     out.wParam = static_cast<std::uintptr_t>(code);
+    const std::intptr_t alt = (key.keysym.mod & KMOD_ALT) != 0 ? kAltDown : 0;
     if (key.type == SDL_KEYDOWN) {
         const bool wasDown = key.repeat != 0 || !state().keysDown.insert(code).second;
         out.type = system ? MessageType::SystemKeyDown : MessageType::KeyDown;
-        out.lParam = wasDown ? kKeyWasDown : 0;
+        out.lParam = (wasDown ? kKeyWasDown : 0) | alt;
     } else {
         state().keysDown.erase(code);
         out.type = system ? MessageType::SystemKeyUp : MessageType::KeyUp;
+        out.lParam = alt;
     }
     return true;
 }
@@ -144,11 +146,16 @@ std::intptr_t MessageQueue::dispatch(const Message& message)
     return procedure(message.window, message.type, message.wParam, message.lParam);
 }
 
-std::intptr_t MessageQueue::defaultProcedure(Window* window, MessageType message, std::uintptr_t,
-                                             std::intptr_t)
+std::intptr_t MessageQueue::defaultProcedure(Window* window, MessageType message, std::uintptr_t wParam,
+                                             std::intptr_t lParam)
 {
     if (message == MessageType::Close) {
         Window::destroy(window);
+    } else if (message == MessageType::SystemKeyDown && wParam == vk::F4 && (lParam & kAltDown) != 0) {
+        Message close;
+        close.window = window;
+        close.type = MessageType::Close;
+        dispatch(close);
     }
     return 0;
 }

@@ -16,7 +16,8 @@ public:
     static bool peek(Message& out);
     // Hands a message to its window's class procedure; 0 when there is none to take it.
     static std::intptr_t dispatch(const Message& message);
-    // What a window does with a message its procedure leaves alone: Close destroys the window.
+    // What a window does with a message its procedure leaves alone: Close destroys the window,
+    // and Alt+F4 asks it to close.
     static std::intptr_t defaultProcedure(Window* window, MessageType message, std::uintptr_t wParam,
                                           std::intptr_t lParam);
     // Posts the quit message with its exit code in wParam.

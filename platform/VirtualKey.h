@@ -27,6 +27,7 @@ constexpr int Insert = 0x2D;
 constexpr int Delete = 0x2E;
 constexpr int Numpad0 = 0x60;
 constexpr int F1 = 0x70;
+constexpr int F4 = 0x73;
 constexpr int F10 = 0x79;
 }
 

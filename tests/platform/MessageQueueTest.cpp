@@ -180,6 +180,25 @@ TEST_F(MessageQueueTest, ClosingDestroysTheWindowThroughTheDefaultProcedure)
     EXPECT_EQ(platform::Window::find(HeadlessWindow::kClassName), nullptr);
 }
 
+TEST_F(MessageQueueTest, AltF4AsksTheWindowToClose)
+{
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_F4;
+    event.key.keysym.mod = KMOD_LALT;
+    SDL_PushEvent(&event);
+    Message message;
+    ASSERT_TRUE(platform::MessageQueue::peek(message));
+    EXPECT_EQ(message.type, MessageType::SystemKeyDown);
+    EXPECT_NE(message.lParam & platform::kAltDown, 0);
+
+    platform::MessageQueue::dispatch(message);
+    ASSERT_EQ(seen().size(), 3u);
+    EXPECT_EQ(seen()[1].type, MessageType::Close);
+    EXPECT_EQ(seen()[2].type, MessageType::Destroy);
+    EXPECT_FALSE(platform::Window::isWindow(m_window.window()));
+}
+
 TEST_F(MessageQueueTest, PostedQuitComesBeforeWindowEventsWithItsExitCode)
 {
     pushKey(SDL_KEYDOWN, SDLK_z);
