@@ -146,21 +146,24 @@ bool GraphicsDevice::isLost() const
 
 bool GraphicsDevice::readPixels(Pixels& out) const
 {
-    SDL_Rect viewport;
-    float scaleX = 1.0f;
-    float scaleY = 1.0f;
-    SDL_RenderGetViewport(m_renderer, &viewport);
-    SDL_RenderGetScale(m_renderer, &scaleX, &scaleY);
-    const int width = static_cast<int>(viewport.w * scaleX);
-    const int height = static_cast<int>(viewport.h * scaleY);
-    if (width <= 0 || height <= 0) {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
         return false;
     }
+    // Read the whole output, bars included, with the scaling off for the moment.
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    SDL_RenderGetLogicalSize(m_renderer, &logicalWidth, &logicalHeight);
+    SDL_RenderSetLogicalSize(m_renderer, 0, 0);
     Pixels pixels;
     pixels.width = width;
     pixels.height = height;
     pixels.rgba.resize(static_cast<std::size_t>(width) * height * 4);
-    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), width * 4) != 0) {
+    const bool read =
+        SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), width * 4) == 0;
+    SDL_RenderSetLogicalSize(m_renderer, logicalWidth, logicalHeight);
+    if (!read) {
         return false;
     }
     out = std::move(pixels);

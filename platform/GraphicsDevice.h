@@ -57,7 +57,8 @@ public:
     bool clear(std::uint32_t argb);
     bool isLost() const;
 
-    // The back buffer as drawn so far, at its own size.
+    // What the window shows of the frame drawn so far, at the window's size: in a window the
+    // back buffer itself, in full screen the scaled picture with the bars beside it.
     bool readPixels(Pixels& out) const;
     const PresentParameters& getPresentParameters() const;
 

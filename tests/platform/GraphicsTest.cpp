@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include <SDL.h>
+
 #include "HeadlessWindow.h"
 #include "ImageFiles.h"
 #include "platform/GraphicsDevice.h"
@@ -270,6 +272,47 @@ TEST_F(GraphicsTest, TexturesOutlivingTheirDeviceAreLeftEmpty)
     EXPECT_EQ(orphan->getSdlTexture(), nullptr);
     EXPECT_FALSE(platform::Window::isWindow(window));
     delete orphan;
+}
+
+TEST_F(GraphicsTest, FullScreenShowsTheBackBufferScaledWithItsAspectKept)
+{
+    platform::Window* window = platform::Window::create(HeadlessWindow::kClassName, "full", 0, 0, 40, 40);
+    ASSERT_NE(window, nullptr);
+    std::unique_ptr<platform::Graphics> graphics(platform::Graphics::create(platform::Graphics::kSdkVersion));
+    platform::PresentParameters parameters;
+    parameters.backBufferWidth = 64;
+    parameters.backBufferHeight = 16;
+    parameters.backBufferFormat = platform::PixelFormat::A8R8G8B8;
+    parameters.windowed = false;
+    std::unique_ptr<platform::GraphicsDevice> full(graphics->createDevice(window, parameters));
+    ASSERT_NE(full, nullptr);
+
+    std::unique_ptr<platform::SpriteBatch> sprite(platform::SpriteBatch::create(full.get()));
+    std::unique_ptr<platform::Texture> white(
+        platform::Texture::createFromPixels(full.get(), imagefiles::solid(64, 16, kWhite)));
+    const Point2 at{0.0f, 0.0f};
+    ASSERT_TRUE(full->beginScene());
+    ASSERT_TRUE(sprite->begin());
+    ASSERT_TRUE(sprite->draw(white.get(), nullptr, nullptr, nullptr, 0.0f, &at, kWhite));
+    platform::Pixels pixels;
+    ASSERT_TRUE(full->readPixels(pixels));
+    sprite->end();
+    full->endScene();
+    white.reset();
+    full.reset();
+    platform::Window::discard(window);
+
+    // The whole desktop, with the 4:1 picture across its width and black bars above and below.
+    SDL_DisplayMode desktop;
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+    ASSERT_EQ(pixels.width, desktop.w);
+    ASSERT_EQ(pixels.height, desktop.h);
+    const int pictureHeight = desktop.w / 4;
+    ASSERT_LT(pictureHeight, desktop.h);
+    EXPECT_EQ(pixels.argbAt(desktop.w / 2, desktop.h / 2), kWhite);
+    EXPECT_EQ(pixels.argbAt(0, desktop.h / 2), kWhite);
+    EXPECT_EQ(pixels.argbAt(desktop.w / 2, 1), kBlack);
+    EXPECT_EQ(pixels.argbAt(desktop.w / 2, desktop.h - 2), kBlack);
 }
 
 TEST(Graphics, IsMadeOnlyForItsOwnSdkVersion)
