@@ -92,3 +92,8 @@ Vector2 EntityManager::getPlayerPosition()
     }
     return m_player->getPosition();
 }
+
+const std::list<Entity*>& EntityManager::getLayer(std::uint8_t layer) const
+{
+    return m_layers[layer < m_layerCount ? layer : m_layerCount - 1];
+}

@@ -32,6 +32,8 @@ public:
     void setPlayer(Entity* player);
     // A copy of the player's top-left corner; throws when no player is registered.
     Vector2 getPlayerPosition();
+    // The entities of one layer, in update order.
+    const std::list<Entity*>& getLayer(std::uint8_t layer) const;
 
 private:
     static EntityManager* s_instance;
