@@ -174,6 +174,18 @@ TEST_F(ApplicationTest, AHeldKeyGivesOneKeyDownAndOneKeyUp)
     EXPECT_EQ(m_listener.m_keys, (std::vector<std::string>{"down 88", "up 88", "down 13"}));
 }
 
+TEST_F(ApplicationTest, KeysPressedWithAltAreLeftToTheWindowSystem)
+{
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_x;
+    event.key.keysym.mod = KMOD_LALT;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+    ASSERT_TRUE(untilFrame());
+
+    EXPECT_TRUE(m_listener.m_keys.empty());
+}
+
 TEST_F(ApplicationTest, RegainingTheFocusSendsKeyUpZero)
 {
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
