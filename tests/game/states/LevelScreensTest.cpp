@@ -10,14 +10,19 @@
 #include "engine/world/CollisionManager.h"
 #include "engine/world/Entity.h"
 #include "engine/world/EntityManager.h"
+#include "engine/sound/Sound.h"
+#include "engine/sound/SoundCache.h"
+#include "game/entities/Player.h"
 #include "game/level/Level.h"
 #include "game/states/CreditState.h"
+#include "game/states/GameOverState.h"
 #include "game/states/GetReadyState.h"
 #include "game/states/RunningState.h"
 #include "game/states/StartMenuState.h"
 #include "support/HeadlessGame.h"
 #include "support/ScreenCheck.h"
 #include "support/TempGameFolder.h"
+#include "tests/game/entities/EntityLayers.h"
 
 namespace {
 
@@ -77,6 +82,24 @@ Probe* addProbeOnPlayer(bool& deleted)
     EntityManager::getInstance()->add(probe, 0);
     CollisionManager::getInstance()->add(probe, "Enemy");
     return probe;
+}
+
+Player* findShip()
+{
+    for (Entity* entity : entityLayer(2)) {
+        if (Player* ship = dynamic_cast<Player*>(entity)) {
+            return ship;
+        }
+    }
+    return nullptr;
+}
+
+// Whether the latest play of the level's music is still going.
+bool musicPlaying()
+{
+    bool playing = false;
+    SoundCache::getInstance()->getSound("Lumo 4 beta 4.mp3")->getChannel().isPlaying(&playing);
+    return playing;
 }
 
 class LevelScreens : public testing::Test {
@@ -160,10 +183,85 @@ TEST_F(LevelScreens, EscapeLeavesPlayForTheMenuAndEmptiesTheWorld)
     addProbeOnPlayer(probeDeleted);
     game().frames(2, 0.02);
 
+    EXPECT_TRUE(musicPlaying());
+
     game().tap(SDLK_ESCAPE);
     EXPECT_TRUE(game().isIn<StartMenuState>());
     EXPECT_TRUE(probeDeleted) << "the entities of the world are deleted";
+    EXPECT_FALSE(musicPlaying()) << "the music stops with the level";
 }
+
+// Closing the window during play leaves the running screen from the game's teardown.
+TEST_F(LevelScreens, ClosingTheGameDuringPlayEmptiesTheWorld)
+{
+    startPlay();
+    bool probeDeleted = false;
+    addProbeOnPlayer(probeDeleted);
+    game().frame(0.02);
+    game().destroy();
+    EXPECT_TRUE(probeDeleted);
+}
+
+enum class Screen { Running, Menu, GameOver, Credits };
+
+// What happens between the frames: the ship destroyed before the first, the scroll put at
+// the level's end and Escape released before frame 1 or 2 (0: never).
+struct ChangeCase {
+    const char* name;
+    bool shipDestroyed;
+    int endBefore;
+    int escapeBefore;
+    Screen afterFirst;
+    Screen afterSecond;
+};
+
+class ScreenChangeOrder : public LevelScreens, public testing::WithParamInterface<ChangeCase> {};
+
+// Escape goes before game over, game over before the end; the end of the level is noticed
+// in its frame, the ship's death only in the frame after.
+TEST_P(ScreenChangeOrder, FollowsTheFrameOfPlay)
+{
+    const ChangeCase& change = GetParam();
+    startPlay();
+    game().frames(2, 0.02);
+    if (change.shipDestroyed) {
+        Player* ship = findShip();
+        ASSERT_NE(ship, nullptr);
+        ship->setAlive(false);
+    }
+    const Screen expected[2] = {change.afterFirst, change.afterSecond};
+    for (int frame = 1; frame <= 2; ++frame) {
+        if (change.endBefore == frame) {
+            Level::m_scroll = kPlayableScroll;
+        }
+        if (change.escapeBefore == frame) {
+            game().keyDown(SDLK_ESCAPE);
+            game().keyUp(SDLK_ESCAPE);
+        }
+        game().frame(0.02);
+        Screen now = Screen::Running;
+        if (game().isIn<StartMenuState>()) {
+            now = Screen::Menu;
+        } else if (game().isIn<GameOverState>()) {
+            now = Screen::GameOver;
+        } else if (game().isIn<CreditState>()) {
+            now = Screen::Credits;
+        }
+        ASSERT_EQ(now, expected[frame - 1]) << "after frame " << frame;
+        if (now != Screen::Running) {
+            return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScreenChangeOrder, testing::Values(
+    ChangeCase{"EscapeAtTheEnd", false, 1, 1, Screen::Menu, Screen::Menu},
+    ChangeCase{"End", false, 1, 0, Screen::Credits, Screen::Credits},
+    ChangeCase{"Death", true, 0, 0, Screen::Running, Screen::GameOver},
+    ChangeCase{"EndRightAfterDeath", true, 1, 0, Screen::Credits, Screen::Credits},
+    ChangeCase{"EndWhenDeathIsKnown", true, 2, 0, Screen::Running, Screen::GameOver},
+    ChangeCase{"EscapeWhenDeathIsKnown", true, 0, 2, Screen::Running, Screen::Menu}),
+    [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LevelScreens, TheEndOfTheLevelLeadsToTheCredits)
 {
