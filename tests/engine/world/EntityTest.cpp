@@ -71,7 +71,7 @@ TEST_F(EntityTestFixture, SetControllerAttachesWithoutFreeingTheOldOne)
     TestController* first = new TestController(&m_log, &firstDeleted);
     TestController* second = new TestController(&m_log, &secondDeleted);
     bool pictureDeleted = false;
-    SizedRenderable* picture = new SizedRenderable(1, 1);
+    SizedRenderable* picture = new SizedRenderable(1, 1, &m_log, "picture");
     picture->m_destroyed = &pictureDeleted;
     {
         TestEntity e(&m_log, "e");
@@ -81,9 +81,12 @@ TEST_F(EntityTestFixture, SetControllerAttachesWithoutFreeingTheOldOne)
         EXPECT_EQ(e.getController(), second);
         EXPECT_FALSE(firstDeleted);
         e.setRenderable(picture);
+        m_log.events.clear();
     }
     EXPECT_FALSE(firstDeleted);
     EXPECT_TRUE(secondDeleted);
     EXPECT_TRUE(pictureDeleted);
+    // The derived part goes first, then the controller, then the renderable.
+    EXPECT_EQ(m_log.events, (std::vector<std::string>{"e deleted", "controller deleted", "picture deleted"}));
     delete first;
 }

@@ -44,6 +44,9 @@ public:
         if (m_destroyed) {
             *m_destroyed = true;
         }
+        if (m_log) {
+            m_log->events.push_back(m_name + " deleted");
+        }
     }
     void render(float x, float y) override
     {
@@ -122,6 +125,7 @@ public:
         if (m_destroyed) {
             *m_destroyed = true;
         }
+        m_log->events.push_back("controller deleted");
     }
     void update(float dt) override
     {
