@@ -195,6 +195,22 @@ TEST_F(ApplicationTest, RegainingTheFocusSendsKeyUpZero)
     EXPECT_EQ(m_listener.m_keys, (std::vector<std::string>{"up 0"}));
 }
 
+// The window system may bring the cursor back over the window; a mouse move hides it again
+// while the application wants it hidden, and leaves it alone otherwise.
+TEST_F(ApplicationTest, AMouseMoveKeepsAHiddenCursorHidden)
+{
+    for (const bool show : {false, true}) {
+        orv::Application::showCursor(show);
+        SDL_ShowCursor(SDL_ENABLE);
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+        ASSERT_TRUE(untilFrame());
+
+        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), show ? SDL_ENABLE : SDL_DISABLE) << "show " << show;
+    }
+}
+
 TEST_F(ApplicationTest, QuitEndsTheLoopAtTheNextPassAndForGood)
 {
     ASSERT_TRUE(untilFrame());

@@ -142,6 +142,48 @@ TEST(RendererWithoutDevice, FailsToBeginAScene)
     Renderer::destroy();
 }
 
+// Windowed, the device starts on the client area and is reset to the stored size; full screen
+// it asks for that size and 32-bit colour both times.
+TEST(RendererInit, PresentsAsItsModeSaysAtCreationAndAfterAReset)
+{
+    struct Case {
+        bool fullscreen;
+        int createdWidth;
+        platform::PixelFormat format;
+    };
+    const Case cases[] = {
+        {false, 0, platform::PixelFormat::Unknown},
+        {true, 64, platform::PixelFormat::A8R8G8B8},
+    };
+    platform::Window::setInstanceLockName("quenbrak-test-renderer-mode-" + std::to_string(getpid()));
+    platform::Window::registerClass("RendererMode", nullptr);
+    for (const Case& c : cases) {
+        platform::Window* window = platform::Window::create("RendererMode", "mode", 0, 0,
+                                                            64 + platform::Window::kFrameWidth,
+                                                            48 + platform::Window::kFrameHeight);
+        ASSERT_NE(window, nullptr);
+        Renderer::getInstance()->init(window, 64, 48, c.fullscreen);
+        platform::GraphicsDevice* device = Renderer::getInstance()->getDevice();
+        EXPECT_EQ(device->getPresentParameters().windowed, !c.fullscreen);
+        EXPECT_EQ(device->getPresentParameters().backBufferWidth, c.createdWidth);
+        EXPECT_EQ(device->getPresentParameters().backBufferFormat, c.format);
+
+        device->simulateLoss(platform::DeviceState::NotReset);
+        EXPECT_TRUE(Renderer::getInstance()->repairIfLost());
+        EXPECT_EQ(device->getResetCount(), 1);
+        EXPECT_EQ(device->getPresentParameters().windowed, !c.fullscreen);
+        EXPECT_EQ(device->getPresentParameters().backBufferWidth, 64);
+        EXPECT_EQ(device->getPresentParameters().backBufferHeight, 48);
+        EXPECT_EQ(device->getPresentParameters().backBufferFormat, c.format);
+        EXPECT_EQ(Renderer::getInstance()->getWidth(), 64);
+        EXPECT_EQ(Renderer::getInstance()->getHeight(), 48);
+
+        Renderer::destroy();
+        platform::Window::discard(window);
+    }
+    platform::Window::unregisterClass("RendererMode");
+}
+
 TEST(RendererInit, FailsToCreateADeviceWithoutAWindow)
 {
     try {
