@@ -15,7 +15,8 @@ void OneTimePlayer::update()
         m_frame = 1;
         return;
     }
-    if (m_timer->getElapsedSeconds() >= m_animation->getFrameTime()) {
+    // Compared at the frame time's own precision: 0.1 s on the clock is a frame time of 0.1f.
+    if (static_cast<float>(m_timer->getElapsedSeconds()) >= m_animation->getFrameTime()) {
         // Never past the last frame: a sheet of one frame stays on it.
         if (m_frame < m_animation->getFrameCount()) {
             ++m_frame;

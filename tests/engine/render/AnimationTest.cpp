@@ -78,13 +78,14 @@ TEST_F(AnimationTest, ALoopShowsEachFrameForTheFrameTimeAndStartsAgain)
               (std::vector<unsigned>{1, 1, 2, 3, 1, 2}));
     EXPECT_FALSE(player.isFinished());
 
-    // The frame time is a float a hair above 0.1, so exactly 0.1 s is not yet enough.
-    EXPECT_EQ(framesAfter(animation, {0.1}), (std::vector<unsigned>{2}));
+    // Exactly the frame time is enough, though the float 0.1 lies a hair above 0.1 s.
+    EXPECT_EQ(framesAfter(animation, {0.1}), (std::vector<unsigned>{3}));
     // Not drawn for a second: it goes on with the next frame, not where the time would put it.
-    EXPECT_EQ(framesAfter(animation, {1.0, 0.0}), (std::vector<unsigned>{3, 3}));
+    EXPECT_EQ(framesAfter(animation, {1.0, 0.0}), (std::vector<unsigned>{1, 1}));
+    EXPECT_EQ(framesAfter(animation, {0.1}), (std::vector<unsigned>{2}));
     beginFrame();
     animation.render(0.0f, 0.0f);
-    EXPECT_EQ(screen().argbAt(4, 4), kBlue);
+    EXPECT_EQ(screen().argbAt(4, 4), kGreen);
 }
 
 TEST_F(AnimationTest, AOneTimeAnimationStopsFinishedOnItsLastFrame)
@@ -98,6 +99,12 @@ TEST_F(AnimationTest, AOneTimeAnimationStopsFinishedOnItsLastFrame)
     EXPECT_EQ(framesAfter(animation, {0.11}), (std::vector<unsigned>{3}));
     EXPECT_TRUE(player.isFinished());
     EXPECT_EQ(framesAfter(animation, {0.11, 5.0}), (std::vector<unsigned>{3, 3}));
+
+    // Drawn at steps of exactly the frame time, it is done after 0.2 s.
+    orv::OneTimePlayer stepped;
+    orv::Animation again("cells.png", 8, 8, &stepped);
+    EXPECT_EQ(framesAfter(again, {0.0, 0.1, 0.1}), (std::vector<unsigned>{1, 2, 3}));
+    EXPECT_TRUE(stepped.isFinished());
 }
 
 TEST_F(AnimationTest, AOneTimeAnimationOfOneFrameStaysOnIt)
