@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -7,6 +8,7 @@
 #include "engine/files/PropertySetManager.h"
 #include "engine/world/Controller.h"
 #include "engine/world/Entity.h"
+#include "engine/world/EntityManager.h"
 #include "game/controllers/PlayerChainController.h"
 #include "game/controllers/PlayerController.h"
 #include "game/entities/EntityFactory.h"
@@ -48,7 +50,8 @@ struct RowCase {
     const std::type_info& controller;
 };
 
-// Each row builds a fresh, unplaced entity of its class with its first controller attached.
+// Each row builds a fresh, unplaced entity of its class with its first controller attached,
+// outside the world until its caller adds it.
 TEST(EntityFactory, BuildsTheClassAndControllerOfEachRow)
 {
     // The chain's controller reads the player's bounds when it is made.
@@ -69,6 +72,9 @@ TEST(EntityFactory, BuildsTheClassAndControllerOfEachRow)
         EXPECT_NE(first->getController(), second->getController()) << row.type;
         EXPECT_EQ(first->getX(), 0.0f);
         EXPECT_EQ(first->getY(), 0.0f);
+        for (std::uint8_t layer = 0; layer < 3; ++layer) {
+            EXPECT_TRUE(EntityManager::getInstance()->getLayer(layer).empty()) << row.type;
+        }
     }
     EntityFactory::destroy();
     PropertySetManager::getInstance()->clear();
