@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <list>
 
+#include "engine/world/Controller.h"
+#include "engine/world/Entity.h"
 #include "engine/world/EntityManager.h"
 
 // The entities of one layer, in list order.
@@ -19,6 +21,19 @@ std::size_t countInLayer(std::size_t layer)
     std::size_t count = 0;
     for (Entity* entity : entityLayer(layer)) {
         if (dynamic_cast<T*>(entity)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// How many entities of a layer are driven by a controller of class C.
+template <class C>
+std::size_t countControlledBy(std::size_t layer)
+{
+    std::size_t count = 0;
+    for (Entity* entity : entityLayer(layer)) {
+        if (dynamic_cast<C*>(entity->getController())) {
             ++count;
         }
     }

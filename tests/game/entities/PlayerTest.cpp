@@ -2,6 +2,8 @@
 #include <string>
 
 #include "engine/render/Animation.h"
+#include "game/controllers/ParticleController.h"
+#include "game/controllers/PlayerTrailerHealthParticleSystemController.h"
 #include "game/controllers/PlayerController.h"
 #include "game/entities/Particle.h"
 #include "game/entities/PlayerCannonPlayer.h"
@@ -132,6 +134,13 @@ TEST_F(PlayerTest, HitsAreAcceptedOnlyAfterTheGracePeriod)
     player->onCollision(&enemy, enemy.getCenter(), Vector2(1, 0), true);
     EXPECT_FLOAT_EQ(health->getHealth(), 70.0f);
     EXPECT_EQ(countInLayer<Particle>(0), 100u);
+    // The spray is of plain particles, all from the ship's centre.
+    EXPECT_EQ(countControlledBy<ParticleController>(0), 100u);
+    const Vector2 centre = player->getCenter();
+    for (Entity* entity : entityLayer(0)) {
+        EXPECT_FLOAT_EQ(entity->getX(), centre.getX());
+        EXPECT_FLOAT_EQ(entity->getY(), centre.getY());
+    }
 
     advance(0.6);
     player->onCollision(&enemy, enemy.getCenter(), Vector2(1, 0), true);
@@ -176,6 +185,12 @@ TEST_P(PlayerSmoke, ThickensAsHealthIsLost)
     advance(0.11);
     player->logic(0.02f);
     EXPECT_EQ(countInLayer<Particle>(0), c.particles) << c.name;
+    // Blue, from one point at half the ship's height (55 / 2, whole pixels) from its centre.
+    EXPECT_EQ(countControlledBy<PlayerTrailerHealthParticleSystemController>(0), c.particles);
+    for (Entity* entity : entityLayer(0)) {
+        EXPECT_NEAR((entity->getPosition() - player->getCenter()).length(), 27.0f, 1e-3f) << c.name;
+        EXPECT_FLOAT_EQ(entity->getX(), entityLayer(0).front()->getX()) << c.name;
+    }
 
     // The timer restarted with the burst.
     player->logic(0.02f);

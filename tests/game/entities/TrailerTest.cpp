@@ -1,4 +1,8 @@
+#include <cmath>
+#include <string>
+
 #include "game/controllers/ParticleController.h"
+#include "game/controllers/PlayerChainController.h"
 #include "game/controllers/PlayerTrailerHealthParticleSystemController.h"
 #include "game/entities/Particle.h"
 #include "tests/game/entities/EntityLayers.h"
@@ -32,6 +36,53 @@ TEST_F(TrailerTest, InitParksTheTrailerOffScreenInTheTopLayer)
     EXPECT_FLOAT_EQ(trailer->getHealth()->getDamage(), 50.0f);
     EXPECT_EQ(countInLayer<PlayerTrailer>(2), 1u);
 }
+
+// A link and the trailer after init: the spring from "playerchain", parked off-screen in the top
+// layer, then hung behind an entity and brought 10 pixels closer than the rest distance.
+struct ChainPartCase {
+    const char* name;
+    bool trailer;
+    bool backsAway;
+};
+
+class ChainParts : public PlayerWorld, public ::testing::WithParamInterface<ChainPartCase> {};
+
+TEST_P(ChainParts, InitGivesTheSpringAndOnlyALinkBacksAway)
+{
+    const ChainPartCase& c = GetParam();
+    PlayerChain* part = c.trailer ? static_cast<PlayerChain*>(makeTrailer()) : makeLink();
+    PlayerChainController* spring = dynamic_cast<PlayerChainController*>(part->getController());
+    ASSERT_NE(spring, nullptr);
+    EXPECT_FLOAT_EQ(spring->getNextDistance(), 36.0f);
+    EXPECT_FLOAT_EQ(spring->getMaxVelocity(), 400.0f);
+    EXPECT_FLOAT_EQ(spring->getMaxVelocityDistance(), 20.0f);
+    EXPECT_FLOAT_EQ(part->getX(), 1024.0f);
+    EXPECT_FLOAT_EQ(part->getY(), 768.0f);
+    EXPECT_EQ(countInLayer<PlayerChain>(2), 1u);
+
+    Entity ahead;
+    ahead.setPosition(Vector2(400.0f, 300.0f));
+    part->attach(&ahead);
+    EXPECT_FLOAT_EQ(part->getCenter().getX(), 400.0f);
+    EXPECT_FLOAT_EQ(part->getCenter().getY(), 336.0f);
+
+    // Target 10 x 400 / 20 = 200 away from the entity ahead, half blended in at dt 0.02.
+    part->setY(part->getY() - 10.0f);
+    part->update(0.02f);
+    const float vy = spring->getVelocity().getY();
+    if (c.backsAway) {
+        EXPECT_GT(vy, 90.0f);
+    } else {
+        EXPECT_LT(std::fabs(vy), 0.1f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChainParts,
+                         ::testing::Values(ChainPartCase{"link", false, true},
+                                           ChainPartCase{"trailer", true, false}),
+                         [](const ::testing::TestParamInfo<ChainPartCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(TrailerTest, TouchingEnemyCostsItsDamageOncePerSecond)
 {
@@ -93,6 +144,15 @@ TEST_F(TrailerTest, SmokesAsItLosesHealth)
     advance(0.51);
     trailer->logic(0.02f);
     EXPECT_EQ(countInLayer<Particle>(0), 50u + 2u);   // the smoke and one pair of exhaust puffs
+    // The smoke is blue and starts at the trailer's centre.
+    const Vector2 centre = trailer->getCenter();
+    EXPECT_EQ(countControlledBy<PlayerTrailerHealthParticleSystemController>(0), 50u);
+    for (Entity* entity : entityLayer(0)) {
+        if (dynamic_cast<PlayerTrailerHealthParticleSystemController*>(entity->getController())) {
+            EXPECT_FLOAT_EQ(entity->getX(), centre.getX());
+            EXPECT_FLOAT_EQ(entity->getY(), centre.getY());
+        }
+    }
 }
 
 TEST_F(TrailerTest, ExhaustPuffsTwoParticlesThatNeverFlyUp)
