@@ -1,9 +1,13 @@
 // From the menu into a level and out again, in the real game on a short level of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
@@ -13,6 +17,8 @@
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundCache.h"
 #include "game/entities/Player.h"
+#include "game/entities/PlayerChain.h"
+#include "game/entities/PlayerTrailer.h"
 #include "game/level/Level.h"
 #include "game/states/CreditState.h"
 #include "game/states/GameOverState.h"
@@ -176,6 +182,34 @@ TEST_F(LevelScreens, GetReadyShowsTheFrozenLevelForJustOverThreeSeconds)
     EXPECT_GT(Level::m_scroll, 0.0f);
 }
 
+// The pause shows the ship, its two links and its trailer alone: the spawn list is read only
+// when play starts, so a type it names wrongly fails then and not before.
+TEST_F(LevelScreens, TheSpawnListIsReadWhenPlayStarts)
+{
+    m_folder.write("Data/entities.txt", "Enemy 12 0 0\n");
+    startGame();
+    std::vector<std::string> classes;
+    for (std::uint8_t layer = 0; layer < 3; ++layer) {
+        for (Entity* entity : entityLayer(layer)) {
+            // The trailer is a chain part too.
+            classes.push_back(dynamic_cast<Player*>(entity) ? "ship"
+                              : dynamic_cast<PlayerTrailer*>(entity) ? "trailer"
+                              : dynamic_cast<PlayerChain*>(entity) ? "link" : "other");
+        }
+    }
+    std::sort(classes.begin(), classes.end());
+    EXPECT_EQ(classes, (std::vector<std::string>{"link", "link", "ship", "trailer"}));
+
+    game().runFor(2.9, 0.02);
+    EXPECT_TRUE(game().isIn<GetReadyState>());
+    try {
+        game().frame(0.2);
+        ADD_FAILURE() << "play started with an unknown type in the spawn list";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_STREQ(failure.what(), "Entity Enemy does not exist and could not be created!");
+    }
+}
+
 TEST_F(LevelScreens, EscapeLeavesPlayForTheMenuAndEmptiesTheWorld)
 {
     startPlay();
@@ -283,6 +317,7 @@ TEST_F(LevelScreens, ASecondGameStartsAfresh)
     for (int round = 0; round < 2; ++round) {
         startPlay();
         EXPECT_LT(Level::m_scroll, 10.0f) << "game " << round + 1;
+        EXPECT_TRUE(musicPlaying()) << "game " << round + 1;
         bool probeDeleted = false;
         Probe* probe = addProbeOnPlayer(probeDeleted);
         game().frame(0.02);
