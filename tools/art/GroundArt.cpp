@@ -45,25 +45,27 @@ void paintGroundBase(Canvas& canvas)
 // shadow, the far one lit, and a soft apron of dust round it.
 void crater(cairo_t* cr, double x, double y, double r, bool peak = false)
 {
+    // small craters are shallow: their rims catch less light
+    const double relief = 0.4 + 0.6 * std::fmin(1.0, r / 30.0);
     glowSpot(cr, x, y, r * 1.45, withAlpha(palette::groundLight, 0.35));
     ellipse(cr, x, y, r * 1.12, r * 1.06);
     cairo_pattern_t* rim = cairo_pattern_create_linear(x - r, y - r, x + r, y + r);
-    addStop(rim, 0, withAlpha(mix(palette::groundLight, palette::textDim, 0.35), 0.9));
-    addStop(rim, 1, withAlpha(palette::groundDark, 0.8));
+    addStop(rim, 0, withAlpha(mix(palette::groundLight, palette::textDim, 0.35), 0.9 * relief));
+    addStop(rim, 1, withAlpha(palette::groundDark, 0.8 * relief));
     cairo_set_source(cr, rim);
     cairo_fill(cr);
     cairo_pattern_destroy(rim);
     ellipse(cr, x, y, r, r * 0.94);
     cairo_pattern_t* bowl = cairo_pattern_create_linear(x - r, y - r, x + r * 0.7, y + r * 0.7);
-    addStop(bowl, 0, hex(0x0d121b));
-    addStop(bowl, 0.5, palette::groundMid);
-    addStop(bowl, 1, mix(palette::groundLight, palette::textDim, 0.25));
+    addStop(bowl, 0, withAlpha(hex(0x0d121b), 0.3 + 0.7 * relief));
+    addStop(bowl, 0.5, withAlpha(palette::groundMid, 0.3 + 0.7 * relief));
+    addStop(bowl, 1, withAlpha(mix(palette::groundLight, palette::textDim, 0.25), 0.3 + 0.7 * relief));
     cairo_set_source(cr, bowl);
     cairo_fill(cr);
     cairo_pattern_destroy(bowl);
     // the flat floor
     ellipse(cr, x + r * 0.08, y + r * 0.08, r * 0.7, r * 0.64);
-    setSource(cr, withAlpha(palette::groundMid, 0.85));
+    setSource(cr, withAlpha(palette::groundMid, 0.85 * relief));
     cairo_fill(cr);
     if (peak) {
         ellipse(cr, x + r * 0.07, y + r * 0.07, r * 0.16, r * 0.13);

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <cstdint>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -185,6 +186,64 @@ private:
     std::vector<int> m_codes;
 };
 
+int channelDistance(std::uint32_t a, std::uint32_t b)
+{
+    int sum = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        sum += std::abs(static_cast<int>((a >> shift) & 0xFFu) - static_cast<int>((b >> shift) & 0xFFu));
+    }
+    return sum;
+}
+
+// How much neighbouring pixels of open ground differ across the cell borders, against how much
+// they differ inside the cells, in the tiles the level lays out on screen at the scroll: a seam
+// between tiles shows as a border that stands out.
+testing::AssertionResult groundJoinsWithoutSeams(const LevelPicture& level, float scroll)
+{
+    const int s = static_cast<int>(scroll);
+    double across = 0.0;
+    double inside = 0.0;
+    int borders = 0;
+    int inner = 0;
+    for (int y = 1; y < kScreenHeight; ++y) {
+        for (int x = 1; x < kScreenWidth; ++x) {
+            if (level.codeAt(x, y, scroll) != 0 || level.codeAt(x - 1, y, scroll) != 0 ||
+                level.codeAt(x, y - 1, scroll) != 0) {
+                continue;
+            }
+            const std::uint32_t here = level.colourAt(x, y, scroll);
+            const int horizontal = channelDistance(here, level.colourAt(x - 1, y, scroll));
+            const int vertical = channelDistance(here, level.colourAt(x, y - 1, scroll));
+            const bool columnBorder = x % kCell == 0;
+            const bool rowBorder = ((y - s) % kCell + kCell) % kCell == 0;
+            if (columnBorder) {
+                across += horizontal;
+                ++borders;
+            } else {
+                inside += horizontal;
+                ++inner;
+            }
+            if (rowBorder) {
+                across += vertical;
+                ++borders;
+            } else {
+                inside += vertical;
+                ++inner;
+            }
+        }
+    }
+    if (borders == 0 || inner == 0) {
+        return testing::AssertionFailure() << "no open ground on screen";
+    }
+    const double border = across / borders;
+    const double within = inside / inner;
+    if (border > within * 1.2) {
+        return testing::AssertionFailure() << "pixels differ by " << border << " across cell borders and by "
+                                           << within << " inside the cells";
+    }
+    return testing::AssertionSuccess();
+}
+
 PixelRect shipArea()
 {
     const Vector2 ship = EntityManager::getInstance()->getPlayerPosition();
@@ -309,6 +368,7 @@ TEST(ScreenshotTour, GetReadyAndTheRunningLevel)
     EXPECT_GT(scroll, 0.0f);
     EXPECT_LT(levelShare(running, level, scroll, shipArea()), 0.75) << "the ship shows over the ground";
     EXPECT_GT(levelShare(running, level, scroll, kWholeScreen, shipArea()), 0.8);
+    EXPECT_TRUE(groundJoinsWithoutSeams(level, scroll));
 
     // Further up: walls all round, the ship flown right under the arrow key.
     const float walls = scrollWithWallsAroundTheShip(level, shipArea());
@@ -349,6 +409,7 @@ TEST(ScreenshotTour, GetReadyAndTheRunningLevel)
         writeShot(midway, "08-level-midway");
         EXPECT_GT(levelShare(midway, level, Level::m_scroll, kWholeScreen, shipArea()), 0.6)
             << "the level is drawn where the scroll has taken it";
+        EXPECT_TRUE(groundJoinsWithoutSeams(level, Level::m_scroll));
     }
 }
 
