@@ -4,9 +4,11 @@
 #include "engine/world/Entity.h"
 #include "game/controllers/PlayerChainController.h"
 #include "game/controllers/PlayerController.h"
+#include "game/entities/Explosion.h"
 #include "game/entities/Player.h"
 #include "game/entities/PlayerChain.h"
 #include "game/entities/PlayerTrailer.h"
+#include "game/entities/ShotEnemyHitExplosion.h"
 
 EntityFactory* EntityFactory::m_instance = nullptr;
 
@@ -72,8 +74,8 @@ const Row kTable[] = {
     {"standardEnemyDeluxe", nullptr},
     {"megaphoon", nullptr},
     {"turbogo", nullptr},
-    {"explosion", nullptr},
-    {"shotenemyhitexplosion", nullptr},
+    {"explosion", alone<Explosion>},
+    {"shotenemyhitexplosion", alone<ShotEnemyHitExplosion>},
     {"soundwave", nullptr},
     {"cabrioletNut", nullptr},
     {"standardTower", nullptr},
