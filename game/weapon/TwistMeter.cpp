@@ -1,31 +1,148 @@
 #include "game/weapon/TwistMeter.h"
 
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "engine/files/PropertySet.h"
+#include "engine/files/PropertySetManager.h"
+#include "game/weapon/DoubleLineShooter.h"
+
+namespace {
+
+double number(const PropertySet& set, const std::string& key)
+{
+    return std::strtod(set.getValue(key).c_str(), nullptr);
+}
+
+// Truncated toward zero; values below zero (and not-a-number) count as 0, values beyond the
+// range as its largest.
+std::uint32_t wholeNumber(double value)
+{
+    if (!(value > 0.0)) {
+        return 0;
+    }
+    const double largest = static_cast<double>(std::numeric_limits<std::uint32_t>::max());
+    if (value >= largest) {
+        return std::numeric_limits<std::uint32_t>::max();
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+}
+
 TwistMeter::TwistMeter()
-    : m_owner(nullptr), m_endStage(0.0f), m_value(-0.01f), m_maxTwists(0), m_twistsUsed(0)
+    : m_owner(nullptr), m_twistRecoveryTimer(0.0f), m_ceiling(0.0f), m_firstStage(0.0f),
+      m_secondStage(0.0f), m_endStage(0.0f), m_recoveryFactor(0.0f), m_value(-0.01f),
+      m_firing(false), m_active(false), m_ready(true), m_maxTwists(0), m_twistsUsed(0)
 {
 }
 
 void TwistMeter::init(DoubleLineShooter* owner)
 {
     m_owner = owner;
+    const PropertySet set = *PropertySetManager::getInstance()->getPropertySet("doubleLineShooter");
+    m_firstStage = static_cast<float>(number(set, "firstStage"));
+    m_secondStage = static_cast<float>(number(set, "secondStage"));
+    m_endStage = static_cast<float>(number(set, "endStage"));
+    m_recoveryFactor = static_cast<float>(number(set, "recoveryFactor"));
+    m_maxTwists = wholeNumber(number(set, "maxTwists"));
+    m_twistRecoveryTimer = static_cast<float>(wholeNumber(number(set, "twistRecoveryTimer")));
 }
 
-void TwistMeter::update(float)
+void TwistMeter::update(float dt)
 {
+    recoverTwist();
+    if (!m_active) {
+        return;
+    }
+    if (m_firing) {
+        if (m_value < m_endStage) {
+            m_value += dt;
+        } else {
+            if (m_owner) {
+                m_owner->cancel();
+            }
+            release();
+        }
+    } else if (m_ready) {
+        m_value -= dt * m_recoveryFactor;
+        if (m_value < 0.0f) {
+            m_active = false;
+        }
+    } else {
+        heat(dt);
+    }
+}
+
+void TwistMeter::recoverTwist()
+{
+    if (m_twistsUsed > 0 && m_twistTimer.getElapsedSeconds() > m_twistRecoveryTimer) {
+        m_twistTimer.reset();
+        --m_twistsUsed;
+    }
+}
+
+// Heats up to the ceiling; on passing it the value is held there and the ceiling steps down.
+void TwistMeter::heat(float dt)
+{
+    m_value += dt;
+    if (m_value <= m_ceiling) {
+        return;
+    }
+    m_value = m_ceiling;
+    m_ready = true;
+    if (m_ceiling < m_secondStage) {
+        m_ceiling = 0.0f;
+    } else if (m_ceiling < m_endStage) {
+        m_ceiling = m_firstStage;
+    } else {
+        m_ceiling = m_secondStage;
+    }
 }
 
 bool TwistMeter::tryFire()
 {
-    return false;
+    if (!m_ready || !(m_value < m_ceiling)) {
+        return false;
+    }
+    m_ready = false;
+    m_active = true;
+    m_firing = true;
+    return true;
 }
 
 void TwistMeter::release()
 {
+    if (!m_firing) {
+        return;
+    }
+    m_firing = false;
+    if (m_value < m_firstStage) {
+        m_ceiling = m_firstStage;
+    } else if (m_value < m_secondStage) {
+        m_ceiling = m_secondStage;
+    } else if (m_value < m_endStage) {
+        m_ceiling = m_endStage;
+    } else {
+        m_value = m_endStage;
+        m_ceiling = m_endStage;
+    }
 }
 
 bool TwistMeter::tryTwist()
 {
-    return false;
+    if (m_twistsUsed >= m_maxTwists) {
+        return false;
+    }
+    ++m_twistsUsed;
+    m_twistTimer.reset();
+    return true;
+}
+
+void TwistMeter::resetTwists()
+{
+    m_twistsUsed = 0;
 }
 
 float TwistMeter::getValue() const

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,11 +10,14 @@
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Renderable.h"
+#include "engine/world/CollisionManager.h"
 #include "engine/world/Entity.h"
+#include "engine/world/EntityManager.h"
 #include "game/controllers/PlayerController.h"
 #include "game/entities/Health.h"
 #include "game/level/Level.h"
 #include "game/weapon/DoubleLineShooter.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
@@ -63,12 +67,16 @@ void loadSettings(const Settings& values)
         set.setValue(key, value);
     }
     PropertySetManager::getInstance()->addPropertySet(set);
+    // The weapon's sets come from the shipped file; the first set of a name wins.
+    PropertySetManager::getInstance()->loadFile("data.txt");
 }
 
 class PlayerControllerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The weapon needs the sound system and the renderer of a running game.
+        m_game = std::make_unique<HeadlessGame>();
         Level::m_scrollSpeed = 0.0f;
         loadSettings(shipSettings());
     }
@@ -76,7 +84,9 @@ protected:
     void TearDown() override
     {
         delete m_ship;
-        PropertySetManager::getInstance()->clear();
+        CollisionManager::getInstance()->clear();
+        EntityManager::getInstance()->clear();
+        m_game.reset();
     }
 
     // A ship at (x, y) driven by a freshly initialised controller.
@@ -100,6 +110,7 @@ protected:
     static void press(int key) { KeyboardManager::getInstance()->dispatchKeyDown(key); }
     static void release(int key) { KeyboardManager::getInstance()->dispatchKeyUp(key); }
 
+    std::unique_ptr<HeadlessGame> m_game;
     Ship* m_ship = nullptr;
 };
 
