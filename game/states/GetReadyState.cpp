@@ -8,6 +8,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/world/EntityManager.h"
 #include "game/app/Game.h"
+#include "game/entities/Player.h"
+#include "game/hud/Hud.h"
+#include "game/hud/HudSource.h"
 #include "game/level/Level.h"
 #include "game/states/RunningState.h"
 
@@ -32,6 +35,9 @@ void GetReadyState::enter(Game* game)
     m_game = game;
     m_timer = new Timer;
     m_image = new orv::Sprite(getReadySet().getValue("Image"));
+    m_hudSource = new HudSource(m_player);
+    m_hud = new Hud(m_hudSource);
+    m_hud->update();
     Level::m_scroll = 0.0f;
 }
 
@@ -41,9 +47,13 @@ void GetReadyState::exit()
     delete m_image;
     m_timer = nullptr;
     m_image = nullptr;
-    // Still held only when the game ends during the pause: the running screen never took it.
+    // Still held only when the game ends during the pause: the running screen never took them.
     delete m_level;
+    delete m_hud;
+    delete m_hudSource;
     m_level = nullptr;
+    m_hud = nullptr;
+    m_hudSource = nullptr;
 }
 
 void GetReadyState::update(float)
@@ -52,7 +62,10 @@ void GetReadyState::update(float)
         RunningState* next = new RunningState;
         next->setLevel(m_level);
         next->setPlayer(m_player);
+        next->setHud(m_hud, m_hudSource);
         m_level = nullptr;
+        m_hud = nullptr;
+        m_hudSource = nullptr;
         m_game->changeState(next);
     }
 }
@@ -66,6 +79,7 @@ void GetReadyState::render()
     EntityManager::getInstance()->render();
     PropertySet set = getReadySet();
     m_image->render(readFloat(set, "StartX"), readFloat(set, "StartY"));
+    m_hud->render();
 }
 
 void GetReadyState::setLevel(Level* level)

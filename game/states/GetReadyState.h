@@ -2,6 +2,8 @@
 
 #include "game/app/State.h"
 
+class Hud;
+class HudSource;
 class Level;
 class Player;
 class Timer;
@@ -26,4 +28,6 @@ private:
     Level* m_level = nullptr;
     Player* m_player = nullptr;
     Timer* m_timer = nullptr;
+    HudSource* m_hudSource = nullptr;
+    Hud* m_hud = nullptr;
 };

@@ -7,6 +7,8 @@
 #include "engine/world/EntityManager.h"
 #include "game/app/Game.h"
 #include "game/entities/Player.h"
+#include "game/hud/Hud.h"
+#include "game/hud/HudSource.h"
 #include "game/level/Level.h"
 #include "game/level/SpawnQueue.h"
 #include "game/states/CreditState.h"
@@ -41,8 +43,12 @@ void RunningState::exit()
     EntityManager::getInstance()->clear();
     m_music->stop();
     delete m_spawnQueue;
+    delete m_hud;
+    delete m_hudSource;
     delete m_level;
     m_spawnQueue = nullptr;
+    m_hud = nullptr;
+    m_hudSource = nullptr;
     m_level = nullptr;
     m_player = nullptr;
 }
@@ -85,6 +91,10 @@ void RunningState::update(float dt)
     entities->removeDead();
     CollisionManager::getInstance()->update(dt);
     m_spawnQueue->update(m_level->getScroll());
+    // The player's meter went with the player when it was found dead.
+    if (!m_gameOver) {
+        m_hud->update();
+    }
 }
 
 void RunningState::render()
@@ -94,6 +104,7 @@ void RunningState::render()
     }
     m_level->render();
     EntityManager::getInstance()->render();
+    m_hud->render();
 }
 
 void RunningState::keyUp(int virtualKey)
@@ -111,4 +122,10 @@ void RunningState::setLevel(Level* level)
 void RunningState::setPlayer(Player* player)
 {
     m_player = player;
+}
+
+void RunningState::setHud(Hud* hud, HudSource* source)
+{
+    m_hud = hud;
+    m_hudSource = source;
 }

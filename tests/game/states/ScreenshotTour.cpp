@@ -384,10 +384,16 @@ TEST(ScreenshotTour, GetReadyAndTheRunningLevel)
     EXPECT_LT(levelShare(banking, level, scroll, shipArea()), 0.75) << "the ship shows over the ground";
     const std::vector<std::pair<int, int>> cells = level.wallCells(scroll);
     EXPECT_GE(cells.size(), 40u);
+    // The gauge's screen frame and hood lie over the level's edges.
+    const int frame = 16;
+    const PixelRect hood{40, 236, 64, 300};
     int drawn = 0;
     for (const auto& cell : cells) {
-        const PixelRect area{cell.first, cell.second, kCell, kCell};
-        drawn += levelShare(banking, level, scroll, area) > 0.8 ? 1 : 0;
+        const int left = std::max(cell.first, frame);
+        const int top = std::max(cell.second, frame);
+        const PixelRect area{left, top, std::min(cell.first + kCell, kScreenWidth - frame) - left,
+                             std::min(cell.second + kCell, kScreenHeight - frame) - top};
+        drawn += levelShare(banking, level, scroll, area, hood) > 0.8 ? 1 : 0;
     }
     EXPECT_GT(drawn, static_cast<int>(cells.size()) * 3 / 4) << "the walls are drawn over the ground";
 
