@@ -2,8 +2,10 @@
 
 #include "engine/world/Controller.h"
 #include "engine/world/Entity.h"
+#include "game/controllers/MegaphoonController.h"
 #include "game/controllers/PlayerChainController.h"
 #include "game/controllers/PlayerController.h"
+#include "game/entities/Enemy.h"
 #include "game/entities/Explosion.h"
 #include "game/entities/Player.h"
 #include "game/entities/PlayerChain.h"
@@ -72,7 +74,7 @@ const Row kTable[] = {
     {"playertrailer", withTrailerOutline<PlayerTrailer, PlayerChainController>},
     {"enemy", nullptr},
     {"standardEnemyDeluxe", nullptr},
-    {"megaphoon", nullptr},
+    {"megaphoon", withController<Enemy, MegaphoonController>},
     {"turbogo", nullptr},
     {"explosion", alone<Explosion>},
     {"shotenemyhitexplosion", alone<ShotEnemyHitExplosion>},
