@@ -1,0 +1,81 @@
+#include "game/controllers/TurbogoController.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/files/PropertySet.h"
+#include "engine/files/PropertySetManager.h"
+#include "engine/render/Animation.h"
+#include "engine/world/Entity.h"
+#include "game/controllers/TurbogoHitController.h"
+#include "game/controllers/TurbogoTransformingController.h"
+#include "game/entities/Health.h"
+
+namespace {
+
+const float kWalkVelocity = 10.0f;
+
+std::string setting(const std::string& key)
+{
+    return PropertySetManager::getInstance()->getPropertySet("turbogo")->getValue(key);
+}
+
+float number(const std::string& key)
+{
+    return static_cast<float>(std::strtod(setting(key).c_str(), nullptr));
+}
+
+}
+
+TurbogoController::TurbogoController() : m_elapsed(0.0f), m_transformDelay(0.0f)
+{
+}
+
+void TurbogoController::init()
+{
+    resume();
+    Health* health = m_entity->getHealth();
+    health->setDamage(number("Damage"));
+    health->setHealth(number("Health"));
+}
+
+void TurbogoController::resume()
+{
+    // "Velocity" must be present, but the walk always goes at the fixed pace.
+    m_velocity.y = number("Velocity");
+    show(new orv::Animation(setting("Animation")));
+    m_transformDelay = number("TransformDelay");
+    m_velocity = Vector2(0.0f, kWalkVelocity);
+}
+
+void TurbogoController::update(float dt)
+{
+    m_elapsed += dt;
+    m_entity->setPosition(m_entity->getPosition() + m_velocity * dt);
+    if (m_elapsed > m_transformDelay) {
+        // Gone once the successor is in place, and also when its init throws.
+        std::unique_ptr<Controller> handedOver(this);
+        Controller* next = new TurbogoTransformingController;
+        m_entity->setController(next);
+        next->init();
+    }
+}
+
+void TurbogoController::onCollision(Entity* other, const Vector2&, const Vector2&, bool)
+{
+    if (other == nullptr) {
+        m_entity->setAlive(false);
+    }
+    startHitPause(new TurbogoHitController(this));
+}
+
+float TurbogoController::getElapsed() const
+{
+    return m_elapsed;
+}
+
+float TurbogoController::getTransformDelay() const
+{
+    return m_transformDelay;
+}
