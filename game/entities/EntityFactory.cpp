@@ -5,6 +5,7 @@
 #include "game/controllers/MegaphoonController.h"
 #include "game/controllers/PlayerChainController.h"
 #include "game/controllers/PlayerController.h"
+#include "game/controllers/TurbogoController.h"
 #include "game/entities/Enemy.h"
 #include "game/entities/Explosion.h"
 #include "game/entities/Player.h"
@@ -75,7 +76,7 @@ const Row kTable[] = {
     {"enemy", nullptr},
     {"standardEnemyDeluxe", nullptr},
     {"megaphoon", withController<Enemy, MegaphoonController>},
-    {"turbogo", nullptr},
+    {"turbogo", withController<Enemy, TurbogoController>},
     {"explosion", alone<Explosion>},
     {"shotenemyhitexplosion", alone<ShotEnemyHitExplosion>},
     {"soundwave", nullptr},
