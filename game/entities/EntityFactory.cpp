@@ -1,3 +1,6 @@
+#include "game/controllers/SoundwaveController.h"
+#include "game/controllers/StandardDeluxeController.h"
+#include "game/controllers/StandardEnemyController.h"
 #include "game/entities/EntityFactory.h"
 
 #include "engine/world/Controller.h"
@@ -11,6 +14,7 @@
 #include "game/entities/Player.h"
 #include "game/entities/PlayerChain.h"
 #include "game/entities/PlayerTrailer.h"
+#include "game/entities/Shot.h"
 #include "game/entities/ShotEnemyHitExplosion.h"
 
 EntityFactory* EntityFactory::m_instance = nullptr;
@@ -73,13 +77,13 @@ const Row kTable[] = {
     {"player", withController<Player, PlayerController>},
     {"playerchain", withController<PlayerChain, PlayerChainController>},
     {"playertrailer", withTrailerOutline<PlayerTrailer, PlayerChainController>},
-    {"enemy", nullptr},
-    {"standardEnemyDeluxe", nullptr},
+    {"enemy", withController<Enemy, StandardEnemyController>},
+    {"standardEnemyDeluxe", withController<Enemy, StandardDeluxeController>},
     {"megaphoon", withController<Enemy, MegaphoonController>},
     {"turbogo", withController<Enemy, TurbogoController>},
     {"explosion", alone<Explosion>},
     {"shotenemyhitexplosion", alone<ShotEnemyHitExplosion>},
-    {"soundwave", nullptr},
+    {"soundwave", withController<Shot, SoundwaveController>},
     {"cabrioletNut", nullptr},
     {"standardTower", nullptr},
     {"stump", nullptr},

@@ -1,0 +1,6 @@
+#include "game/controllers/StandardDeluxeHitController.h"
+
+StandardDeluxeHitController::StandardDeluxeHitController(Controller* previous)
+    : StandardEnemyHitController(previous, "standardDeluxe")
+{
+}
