@@ -67,6 +67,8 @@ protected:
                 {"ChainImage", "chain_part1.png"}, {"StartX", "0"},       {"StartY", "1"},
                 {"CollisionRadius", "76"},   {"TrailerImage", "trailer.png"},
                 {"TrailerDamage", "50"},     {"TrailerHealth", "100"}});
+        // The weapon's sets come from the shipped file; the first set of a name wins.
+        PropertySetManager::getInstance()->loadFile("data.txt");
     }
 
     static Player* makePlayer()
