@@ -8,6 +8,7 @@
 #include "game/controllers/MegaphoonController.h"
 #include "game/controllers/PlayerChainController.h"
 #include "game/controllers/PlayerController.h"
+#include "game/controllers/StandardTowerShotController.h"
 #include "game/controllers/TurbogoController.h"
 #include "game/entities/Enemy.h"
 #include "game/entities/Explosion.h"
@@ -16,6 +17,8 @@
 #include "game/entities/PlayerTrailer.h"
 #include "game/entities/Shot.h"
 #include "game/entities/ShotEnemyHitExplosion.h"
+#include "game/entities/StandardTower.h"
+#include "game/entities/Stump.h"
 
 EntityFactory* EntityFactory::m_instance = nullptr;
 
@@ -85,9 +88,9 @@ const Row kTable[] = {
     {"shotenemyhitexplosion", alone<ShotEnemyHitExplosion>},
     {"soundwave", withController<Shot, SoundwaveController>},
     {"cabrioletNut", nullptr},
-    {"standardTower", nullptr},
-    {"stump", nullptr},
-    {"standardTowerShot", nullptr},
+    {"standardTower", alone<StandardTower>},
+    {"stump", alone<Stump>},
+    {"standardTowerShot", withController<Shot, StandardTowerShotController>},
     {"cabrioletTree", nullptr},
     {"cabriolet", nullptr},
 };

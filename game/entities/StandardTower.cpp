@@ -1,0 +1,106 @@
+#include "game/entities/StandardTower.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/app/Timer.h"
+#include "engine/files/PropertySet.h"
+#include "engine/files/PropertySetManager.h"
+#include "engine/world/CollisionManager.h"
+#include "engine/world/EntityManager.h"
+#include "game/controllers/StandardTowerController.h"
+#include "game/controllers/StandardTowerHitController.h"
+#include "game/entities/EntityFactory.h"
+#include "game/entities/Health.h"
+
+namespace {
+
+float number(const PropertySet& set, const std::string& key)
+{
+    return static_cast<float>(std::strtod(set.getValue(key).c_str(), nullptr));
+}
+
+}
+
+StandardTower::StandardTower()
+    : m_hitController(new StandardTowerHitController()),
+      m_towerController(new StandardTowerController()),
+      m_hitTimer(new Timer()),
+      m_hitDelay(0.0f)
+{
+}
+
+StandardTower::~StandardTower()
+{
+    setController(nullptr);
+    setRenderable(nullptr);
+}
+
+void StandardTower::init()
+{
+    const PropertySet set = *PropertySetManager::getInstance()->getPropertySet("standardtower");
+    m_hitDelay = number(set, "HitDelay");
+    setController(m_towerController.get());
+    Enemy::init();
+    setCollisionRadius(number(set, "CollisionRadius"));
+    m_health->setHealth(number(set, "Health"));
+    m_health->setDamage(number(set, "DamageInflict"));
+}
+
+void StandardTower::addToWorld()
+{
+    EntityManager::getInstance()->add(this, 0);
+    CollisionManager::getInstance()->add(this, "Enemy");
+}
+
+// The enemy part remembers dt for the damage rate and ends a tower past the bottom of the
+// screen, without explosion or stump.
+void StandardTower::logic(float dt)
+{
+    Enemy::logic(dt);
+    if (getController() == m_hitController.get() && m_hitTimer->getElapsedSeconds() > m_hitDelay) {
+        setController(m_towerController.get());
+        m_towerController->init();
+        m_hitTimer->reset();
+    }
+}
+
+void StandardTower::onCollision(Entity* other, const Vector2&, const Vector2&, bool)
+{
+    if (other == nullptr) {
+        return;
+    }
+    setController(m_hitController.get());
+    m_hitTimer->reset();
+    m_hitController->init();
+    spawnHitExplosion();
+    if (other->getHealth()) {
+        applyDamage(other);
+        if (!isAlive()) {
+            spawnStump();
+        }
+    }
+}
+
+void StandardTower::spawnStump()
+{
+    Entity* stump = EntityFactory::getInstance()->create("stump");
+    stump->init();
+    stump->setPosition(getPosition());
+    EntityManager::getInstance()->add(stump, 0);
+}
+
+StandardTowerController* StandardTower::getTowerController() const
+{
+    return m_towerController.get();
+}
+
+StandardTowerHitController* StandardTower::getHitController() const
+{
+    return m_hitController.get();
+}
+
+float StandardTower::getHitDelay() const
+{
+    return m_hitDelay;
+}
