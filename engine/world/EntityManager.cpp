@@ -63,6 +63,10 @@ void EntityManager::removeDead()
             }
             // Whatever its radius: a grouped entity left behind would dangle after the delete.
             CollisionManager::getInstance()->removeFromAllGroups(entity);
+            // Whoever asks for the ship after its deletion is told there is none.
+            if (entity == m_player) {
+                m_player = nullptr;
+            }
             delete entity;
             it = layer.erase(it);
         }
