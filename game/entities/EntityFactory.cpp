@@ -5,6 +5,9 @@
 
 #include "engine/world/Controller.h"
 #include "engine/world/Entity.h"
+#include "game/controllers/CabrioletCreateTreeController.h"
+#include "game/controllers/CabrioletNutController.h"
+#include "game/controllers/CabrioletTreeController.h"
 #include "game/controllers/MegaphoonController.h"
 #include "game/controllers/PlayerChainController.h"
 #include "game/controllers/PlayerController.h"
@@ -87,12 +90,12 @@ const Row kTable[] = {
     {"explosion", alone<Explosion>},
     {"shotenemyhitexplosion", alone<ShotEnemyHitExplosion>},
     {"soundwave", withController<Shot, SoundwaveController>},
-    {"cabrioletNut", nullptr},
+    {"cabrioletNut", withController<Shot, CabrioletNutController>},
     {"standardTower", alone<StandardTower>},
     {"stump", alone<Stump>},
     {"standardTowerShot", withController<Shot, StandardTowerShotController>},
-    {"cabrioletTree", nullptr},
-    {"cabriolet", nullptr},
+    {"cabrioletTree", withInitialisedController<CabrioletTreeController>},
+    {"cabriolet", withController<Enemy, CabrioletCreateTreeController>},
 };
 
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/world/Controller.h"
+
+// The cabriolet's tree: shows "TreeImage" in entity layer 0 and does nothing else.
+class CabrioletTreeController : public Controller {
+public:
+    void update(float dt) override;
+    // Gives the tree its image and puts it into the world; the entity must be set already.
+    void init() override;
+};
