@@ -41,6 +41,33 @@ bool wholeNumber(const std::string& s)
     return end != s.c_str() && *end == '\0';
 }
 
+struct FormationMember {
+    std::string type;
+    float startX;
+    float startY;
+};
+
+// The sections of a formation file in file order; sections may share a type.
+std::vector<FormationMember> formationMembers(const std::string& text)
+{
+    std::vector<FormationMember> members;
+    const std::vector<std::string> t = SettingsFile::tokens(text);
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        if (t[i] != ";begin") {
+            continue;
+        }
+        FormationMember member{t[i + 1], 0.0f, 0.0f};
+        for (std::size_t k = i + 2; k + 1 < t.size() && t[k] != ";end"; k += 2) {
+            float* coordinate = t[k] == "StartX" ? &member.startX : t[k] == "StartY" ? &member.startY : nullptr;
+            if (coordinate) {
+                *coordinate = std::strtof(t[k + 1].c_str(), nullptr);
+            }
+        }
+        members.push_back(member);
+    }
+    return members;
+}
+
 // Every entity the spawn list brings in, formations expanded, as the game computes them.
 std::vector<Spawn> readSpawns()
 {
@@ -66,15 +93,10 @@ std::vector<Spawn> readSpawns()
             spawns.push_back({t[i], trigger, x, where});
             continue;
         }
-        const SettingsFile formation = SettingsFile::load(TextFile::dataPath(t[i].substr(1)));
-        EXPECT_TRUE(formation.exists()) << where << ": no formation file";
-        for (const std::string& problem : formation.problems()) {
-            ADD_FAILURE() << t[i] << ": " << problem;
-        }
-        for (const auto& [type, keys] : formation.sets()) {
-            (void)keys;
-            spawns.push_back({type, trigger + static_cast<float>(formation.number(type, "StartY").value_or(0)),
-                              x + static_cast<float>(formation.number(type, "StartX").value_or(0)), where});
+        const std::optional<std::string> formation = TextFile::read(TextFile::dataPath(t[i].substr(1)));
+        EXPECT_TRUE(formation.has_value()) << where << ": no formation file";
+        for (const FormationMember& member : formationMembers(formation.value_or(""))) {
+            spawns.push_back({member.type, trigger + member.startY, x + member.startX, where});
         }
     }
     return spawns;
