@@ -10,19 +10,9 @@
 #include "game/controllers/PlayerChainController.h"
 #include "game/entities/PlayerChain.h"
 #include "game/level/Level.h"
+#include "support/Box.h"
 
 namespace {
-
-class Box : public orv::Renderable {
-public:
-    Box(int width, int height)
-    {
-        m_width = width;
-        m_height = height;
-    }
-    void render(float, float) override {}
-    void render(int, int, int, int, float, float) override {}
-};
 
 void addSet(const std::string& name, std::initializer_list<std::pair<const char*, const char*>> values)
 {

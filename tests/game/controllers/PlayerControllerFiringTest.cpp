@@ -18,34 +18,9 @@
 #include "game/weapon/DoubleLineShooter.h"
 #include "game/weapon/TwistMeter.h"
 #include "support/HeadlessGame.h"
+#include "support/TestShip.h"
 
 namespace {
-
-class Box : public orv::Renderable {
-public:
-    Box(int width, int height)
-    {
-        m_width = width;
-        m_height = height;
-    }
-    void render(float, float) override {}
-    void render(int, int, int, int, float, float) override {}
-};
-
-// A 55 x 55 ship with its own health record.
-class Ship : public Entity {
-public:
-    Ship()
-    {
-        m_record.setOwner(this);
-        m_health = &m_record;
-        setRenderable(new Box(55, 55));
-    }
-    ~Ship() override { m_health = nullptr; }
-
-private:
-    Health m_record;
-};
 
 const int kLeft = 37;
 const int kUp = 38;
@@ -91,7 +66,7 @@ protected:
 
     PlayerController* makeShip(float x, float y)
     {
-        m_ship = new Ship();
+        m_ship = new TestShip();
         m_controller = new PlayerController();
         m_ship->setController(m_controller);
         m_controller->init();
@@ -123,7 +98,7 @@ protected:
     static void release(int key) { KeyboardManager::getInstance()->dispatchKeyUp(key); }
 
     std::unique_ptr<HeadlessGame> m_game;
-    Ship* m_ship = nullptr;
+    TestShip* m_ship = nullptr;
     PlayerController* m_controller = nullptr;
 };
 

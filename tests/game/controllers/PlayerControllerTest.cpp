@@ -18,35 +18,9 @@
 #include "game/level/Level.h"
 #include "game/weapon/DoubleLineShooter.h"
 #include "support/HeadlessGame.h"
+#include "support/TestShip.h"
 
 namespace {
-
-// A drawable of a fixed size that draws nothing.
-class Box : public orv::Renderable {
-public:
-    Box(int width, int height)
-    {
-        m_width = width;
-        m_height = height;
-    }
-    void render(float, float) override {}
-    void render(int, int, int, int, float, float) override {}
-};
-
-// A 55 x 55 ship with its own health record.
-class Ship : public Entity {
-public:
-    Ship()
-    {
-        m_record.setOwner(this);
-        m_health = &m_record;
-        setRenderable(new Box(55, 55));
-    }
-    ~Ship() override { m_health = nullptr; }
-
-private:
-    Health m_record;
-};
 
 using Settings = std::vector<std::pair<std::string, std::string>>;
 
@@ -92,7 +66,7 @@ protected:
     // A ship at (x, y) driven by a freshly initialised controller.
     PlayerController* makeShip(float x, float y)
     {
-        m_ship = new Ship();
+        m_ship = new TestShip();
         PlayerController* controller = new PlayerController();
         m_ship->setController(controller);
         controller->init();
@@ -111,7 +85,7 @@ protected:
     static void release(int key) { KeyboardManager::getInstance()->dispatchKeyUp(key); }
 
     std::unique_ptr<HeadlessGame> m_game;
-    Ship* m_ship = nullptr;
+    TestShip* m_ship = nullptr;
 };
 
 TEST_F(PlayerControllerTest, InitReadsTheShipsSettingsAndHealth)

@@ -12,22 +12,12 @@
 #include "game/entities/Shot.h"
 #include "game/level/Level.h"
 #include "support/HeadlessGame.h"
+#include "support/Box.h"
 #include "tests/game/entities/EntityLayers.h"
 
 namespace {
 
 // A blank rectangle of a given size.
-class Box : public orv::Renderable {
-public:
-    Box(int width, int height)
-    {
-        setWidth(width);
-        setHeight(height);
-    }
-    void render(float, float) override {}
-    void render(int, int, int, int, float, float) override {}
-};
-
 struct Contact {
     Entity* other;
     Vector2 point;
