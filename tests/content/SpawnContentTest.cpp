@@ -1,6 +1,7 @@
 #include "content/LevelFile.h"
 #include "content/SettingsFile.h"
 #include "content/TextFile.h"
+#include "content/WallMap.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <numeric>
+#include <set>
 
 namespace
 {
@@ -164,5 +167,151 @@ TEST(SpawnContent, EveryRecordIsReachedBeforeTheLevelEnds)
     for (std::size_t j = 0; j < spawns.size(); ++j) {
         const double waiting = static_cast<double>(spawns.size() - 1 - j);
         EXPECT_LT(spawns[j].trigger, end - waiting * perFrame) << spawns[j].origin << " " << spawns[j].type;
+    }
+}
+
+namespace
+{
+// How a kind must sit against the walls from the moment it enters play; the image size gives
+// the centre of its circle (radius 20 for every enemy) from its top left corner.
+enum class Clearance { Circle, ColumnBelow, Footprint };
+
+struct Placement
+{
+    const char* type;
+    Clearance clearance;
+    double width;
+    double height;
+    // Circle: the radius kept clear; ColumnBelow: the circle's radius.
+    double radius;
+    // ColumnBelow: how far down the map the column must be clear.
+    double reach;
+};
+
+const Placement kPlacements[] = {
+    // Lies still on the ground; touching a wall would hold it in its hit pause for good.
+    {"megaphoon", Clearance::Circle, 60, 45, 20 + 8, 0},
+    // Walks, then runs down; touching a wall kills it. On screen it never covers more of
+    // the map than the screen is high.
+    {"turbogo", Clearance::ColumnBelow, 40, 40, 20, 768},
+    // Stands still on the ground.
+    {"standardTower", Clearance::Footprint, 120, 80, 0, 0},
+    // Plants its tree where it enters and stays there.
+    {"cabriolet", Clearance::Footprint, 80, 80, 0, 0},
+};
+
+// The latest scroll at which each spawn enters: the queue lets in one entity per frame once
+// the scroll exceeds its trigger, later records first on equal triggers; frames of 0.02 s.
+std::vector<double> latestEntries(const std::vector<Spawn>& spawns, double scrollSpeed)
+{
+    std::vector<std::size_t> order(spawns.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&spawns](std::size_t a, std::size_t b) {
+        return spawns[a].trigger < spawns[b].trigger || (spawns[a].trigger == spawns[b].trigger && a > b);
+    });
+    std::vector<double> entries(spawns.size(), 0.0);
+    const double step = 0.02 * scrollSpeed;
+    double scroll = 0.0;
+    for (std::size_t index : order) {
+        scroll += step;
+        while (!(spawns[index].trigger < scroll)) {
+            scroll += step;
+        }
+        entries[index] = scroll;
+    }
+    return entries;
+}
+
+// The walls a spawn would meet, its top edge entering at a height above the level's bottom
+// edge somewhere from low to high.
+std::vector<std::string> wallsMet(const WallMap& walls, const Placement& p, double x, double low, double high)
+{
+    const double centreX = x + p.width / 2.0;
+    const double below = p.height / 2.0;
+    switch (p.clearance) {
+    case Clearance::Circle:
+        return walls.wallsNearSegment(centreX, low - below, high - below, p.radius);
+    case Clearance::ColumnBelow:
+        return walls.wallsNearSegment(centreX, low - below - p.reach, high - below, p.radius);
+    case Clearance::Footprint:
+        return walls.wallsUnder(x, x + p.width, low - p.height, high);
+    }
+    return {};
+}
+
+std::string joined(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names) {
+        text += (text.empty() ? "" : ", ") + name;
+    }
+    return text;
+}
+}
+
+TEST(SpawnContent, EveryEnemyKindIsListed)
+{
+    std::set<std::string> listed;
+    for (const Spawn& s : readSpawns()) {
+        listed.insert(s.type);
+    }
+    for (const auto& kind : kSpawnableWidths) {
+        EXPECT_TRUE(listed.count(kind.first)) << "never met in the level: " << kind.first;
+    }
+}
+
+TEST(SpawnContent, KindsThatMeetWallsEnterWhereTheyFit)
+{
+    const LevelFile level = LevelFile::load("levels/level01.lvl");
+    if (!level.exists()) {
+        GTEST_SKIP() << "levels/level01.lvl is not made yet";
+    }
+    const WallMap walls = WallMap::load(level);
+    ASSERT_FALSE(walls.empty()) << "no collision layer with its wall table";
+    const std::vector<Spawn> spawns = readSpawns();
+    const std::vector<double> latest = latestEntries(spawns, level.scrollSpeed());
+    for (std::size_t i = 0; i < spawns.size(); ++i) {
+        const Spawn& s = spawns[i];
+        for (const Placement& p : kPlacements) {
+            if (s.type != p.type) {
+                continue;
+            }
+            // Entering, the top edge is at screen y -64: 832 px above the bottom of the
+            // screen, which is as high above the level's bottom edge as the scroll.
+            const std::vector<std::string> met = wallsMet(walls, p, s.x, 832.0 + s.trigger, 832.0 + latest[i]);
+            EXPECT_TRUE(met.empty()) << s.origin << " " << s.type << " at x " << s.x << " meets " << joined(met);
+        }
+    }
+}
+
+TEST(SpawnContent, PlacementChecksFindWallsTheyShould)
+{
+    // Three rows of four tiles with one wall, row 1 column 1: x 64..128, height 64..128.
+    const WallMap walls({{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}}, {5});
+    const Placement& megaphoon = kPlacements[0];
+    const Placement& turbogo = kPlacements[1];
+    const Placement& tower = kPlacements[2];
+    struct Case
+    {
+        const char* what;
+        const Placement& placement;
+        double x;
+        double top;
+        bool meets;
+    };
+    const Case cases[] = {
+        {"circle beside the wall with room to spare", megaphoon, 160, 118.5, false},
+        {"circle off the wall's side, but within its margin", megaphoon, 120, 118.5, true},
+        {"circle off the wall's corner, but within its margin", megaphoon, 120, 165, true},
+        {"circle clear of the wall's corner", megaphoon, 125, 180, false},
+        {"column with the wall far below", turbogo, 76, 192, true},
+        {"column beside the wall", turbogo, 128, 192, false},
+        {"column circle just touching the wall's side", turbogo, 127, 192, true},
+        {"footprint over the wall", tower, 0, 150, true},
+        {"footprint resting on the wall's top edge", tower, 0, 208, false},
+        {"footprint beside the wall's right edge", tower, 128, 192, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(!wallsMet(walls, c.placement, c.x, c.top, c.top).empty(), c.meets) << c.what;
     }
 }
