@@ -8,6 +8,8 @@
 #include "engine/app/Application.h"
 #include "engine/world/CollisionManager.h"
 #include "game/app/Game.h"
+#include "game/states/RunningState.h"
+#include "game/states/StartMenuState.h"
 #include "engine/render/Renderer.h"
 #include "platform/GraphicsDevice.h"
 #include "platform/MessageQueue.h"
@@ -213,4 +215,16 @@ platform::Pixels HeadlessGame::screen() const
         throw std::runtime_error("cannot read the back buffer");
     }
     return pixels;
+}
+
+bool HeadlessGame::startNewGame()
+{
+    frame();
+    if (!tap(SDLK_SPACE) || !isIn<StartMenuState>()) {
+        return false;
+    }
+    tap(SDLK_UP);
+    tap(SDLK_RETURN);
+    runFor(3.1);
+    return isIn<RunningState>();
 }

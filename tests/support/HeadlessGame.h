@@ -58,6 +58,9 @@ public:
     void keyUp(SDL_Keycode key);
     // Press and release, then one frame, so the screen acts on the key.
     bool tap(SDL_Keycode key);
+    // From the splash: any key, "New game", then through the get-ready pause. True once the
+    // running level has begun.
+    bool startNewGame();
     // The window system reports that the window gained the focus.
     void focusGained();
 

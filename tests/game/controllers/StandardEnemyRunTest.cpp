@@ -14,17 +14,6 @@
 
 namespace {
 
-template <class T>
-T* findIn(std::size_t layer)
-{
-    for (Entity* entity : entityLayer(layer)) {
-        if (T* found = dynamic_cast<T*>(entity)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 class StandardEnemyRun : public ::testing::Test {
 protected:
     void SetUp() override
@@ -41,24 +30,13 @@ protected:
         m_folder.leave();
     }
 
-    void startPlaying()
-    {
-        m_game->frame();
-        ASSERT_TRUE(m_game->tap(SDLK_SPACE));
-        ASSERT_TRUE(m_game->isIn<StartMenuState>());
-        m_game->tap(SDLK_UP);
-        m_game->tap(SDLK_RETURN);
-        m_game->runFor(3.1);
-        ASSERT_TRUE(m_game->isIn<RunningState>());
-    }
-
     TempGameFolder m_folder{{"Data/entities.txt"}};
     HeadlessGame* m_game = nullptr;
 };
 
 TEST_F(StandardEnemyRun, EnemyComesDownMeetsTheShipAndPausesOnTheHit)
 {
-    startPlaying();
+    ASSERT_TRUE(m_game->startNewGame());
     Player* ship = findIn<Player>(2);
     ASSERT_NE(ship, nullptr);
     const float shipHealth = ship->getHealth()->getHealth();

@@ -39,3 +39,15 @@ std::size_t countControlledBy(std::size_t layer)
     }
     return count;
 }
+
+// The first entity of class T in a layer, or null.
+template <class T>
+T* findIn(std::size_t layer)
+{
+    for (Entity* entity : entityLayer(layer)) {
+        if (T* found = dynamic_cast<T*>(entity)) {
+            return found;
+        }
+    }
+    return nullptr;
+}

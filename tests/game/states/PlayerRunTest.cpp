@@ -34,12 +34,7 @@ std::string stillLevelWithAWall()
 
 Player* findShip()
 {
-    for (Entity* entity : entityLayer(2)) {
-        if (Player* ship = dynamic_cast<Player*>(entity)) {
-            return ship;
-        }
-    }
-    return nullptr;
+    return findIn<Player>(2);
 }
 
 class PlayerRun : public ::testing::Test {
@@ -58,17 +53,6 @@ protected:
         m_folder.leave();
     }
 
-    void startPlaying()
-    {
-        m_game->frame();
-        ASSERT_TRUE(m_game->tap(SDLK_SPACE));
-        ASSERT_TRUE(m_game->isIn<StartMenuState>());
-        m_game->tap(SDLK_UP);
-        m_game->tap(SDLK_RETURN);
-        m_game->runFor(3.1);
-        ASSERT_TRUE(m_game->isIn<RunningState>());
-    }
-
     // Outlives the game, which holds it in a collision group until the running screen ends.
     Toucher m_enemy{1000.0f};
     TempGameFolder m_folder{{"levels", "Data/entities.txt"}};
@@ -77,7 +61,7 @@ protected:
 
 TEST_F(PlayerRun, ShipFliesHitsAWallIsDestroyedAndTheGameEnds)
 {
-    startPlaying();
+    ASSERT_TRUE(m_game->startNewGame());
     Player* ship = findShip();
     ASSERT_NE(ship, nullptr);
     const float startX = ship->getX();
