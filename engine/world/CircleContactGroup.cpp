@@ -1,6 +1,8 @@
 #include "engine/world/CircleContactGroup.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 
 #include "engine/math/Geometry.h"
 #include "engine/world/Entity.h"
@@ -35,7 +37,15 @@ void CircleContactGroup::add(Entity* entity)
 
 void CircleContactGroup::remove(Entity* entity)
 {
-    m_entities.remove(entity);
+    m_entities.erase(std::remove(m_entities.begin(), m_entities.end(), entity), m_entities.end());
+}
+
+void CircleContactGroup::removeSorted(const std::vector<Entity*>& entities)
+{
+    const auto listed = [&entities](Entity* entity) {
+        return std::binary_search(entities.begin(), entities.end(), entity, std::less<Entity*>());
+    };
+    m_entities.erase(std::remove_if(m_entities.begin(), m_entities.end(), listed), m_entities.end());
 }
 
 void CircleContactGroup::clear()
@@ -43,17 +53,17 @@ void CircleContactGroup::clear()
     m_entities.clear();
 }
 
-std::list<Entity*>& CircleContactGroup::getEntities()
+std::vector<Entity*>& CircleContactGroup::getEntities()
 {
     return m_entities;
 }
 
 void CircleContactGroup::checkCollisionsAndTakeActions(CircleContactGroup& other)
 {
-    for (auto ai = m_entities.begin(); ai != m_entities.end(); ++ai) {
-        Entity* a = *ai;
-        for (auto bi = other.m_entities.begin(); bi != other.m_entities.end(); ++bi) {
-            Entity* b = *bi;
+    for (std::size_t i = 0; i < m_entities.size(); ++i) {
+        Entity* a = m_entities[i];
+        for (std::size_t j = 0; j < other.m_entities.size(); ++j) {
+            Entity* b = other.m_entities[j];
             const Vector2 ca = a->getCenter();
             const Vector2 cb = b->getCenter();
             const float distance = (ca - cb).length();
@@ -99,8 +109,8 @@ void CircleContactGroup::checkOutlineAgainstCircle(Entity* outline, const Vector
 
 void CircleContactGroup::checkLine(std::deque<Vector2>& points, Entity* source)
 {
-    for (auto it = m_entities.begin(); it != m_entities.end(); ++it) {
-        Entity* member = *it;
+    for (std::size_t k = 0; k < m_entities.size(); ++k) {
+        Entity* member = m_entities[k];
         const Vector2 center = member->getCenter();
         const float radius = member->getCollisionRadius();
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <deque>
-#include <list>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 
@@ -14,8 +14,12 @@ public:
     void add(Entity* entity);
     // Removes every entry equal to the entity.
     void remove(Entity* entity);
+    // Removes every entry equal to one of the entities, which are sorted by std::less.
+    void removeSorted(const std::vector<Entity*>& entities);
     void clear();
-    std::list<Entity*>& getEntities();
+    // In the order they were added; a walk by index that reads size() anew reaches the members
+    // added during the walk.
+    std::vector<Entity*>& getEntities();
 
     // Every member against every member of other, this group's member told first. Members are
     // circles unless they carry two or more dots; two outlines meeting throw.
@@ -28,5 +32,5 @@ private:
     static void checkOutlineAgainstCircle(Entity* outline, const Vector2& outlineCenter,
         Entity* circle, const Vector2& circleCenter, Entity* first, Entity* second);
 
-    std::list<Entity*> m_entities;
+    std::vector<Entity*> m_entities;
 };

@@ -1,6 +1,8 @@
 #include "engine/world/CollisionManager.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 
 #include "engine/world/CircleContactGroup.h"
 
@@ -40,6 +42,14 @@ void CollisionManager::removeFromAllGroups(Entity* entity)
 {
     for (auto& entry : m_groups) {
         entry.second->remove(entity);
+    }
+}
+
+void CollisionManager::removeFromAllGroups(std::vector<Entity*> entities)
+{
+    std::sort(entities.begin(), entities.end(), std::less<Entity*>());
+    for (auto& entry : m_groups) {
+        entry.second->removeSorted(entities);
     }
 }
 

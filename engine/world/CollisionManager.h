@@ -28,6 +28,8 @@ public:
     void addGroupPair(const std::string& first, const std::string& second);
     void addTile(int shape);
     void removeFromAllGroups(Entity* entity);
+    // The same for many entities at once, in one walk over each group.
+    void removeFromAllGroups(std::vector<Entity*> entities);
     // Every group against the walls in name order, then every pair whose groups both exist.
     void update(float dt);
     void checkLine(std::deque<Vector2>& points, Entity* source, const std::string& group);

@@ -1,5 +1,7 @@
 #include "engine/world/EntityManager.h"
 
+#include <cstddef>
+
 #include "engine/world/CollisionManager.h"
 #include "engine/world/Entity.h"
 
@@ -35,49 +37,55 @@ void EntityManager::add(Entity* entity, std::uint8_t layer)
 
 void EntityManager::update(float dt)
 {
-    for (std::list<Entity*>& layer : m_layers) {
-        for (auto it = layer.begin(); it != layer.end(); ++it) {
-            (*it)->update(dt);
+    for (std::vector<Entity*>& layer : m_layers) {
+        for (std::size_t i = 0; i < layer.size(); ++i) {
+            layer[i]->update(dt);
         }
     }
 }
 
 void EntityManager::render()
 {
-    for (std::list<Entity*>& layer : m_layers) {
-        for (auto it = layer.begin(); it != layer.end(); ++it) {
-            (*it)->render();
+    for (std::vector<Entity*>& layer : m_layers) {
+        for (std::size_t i = 0; i < layer.size(); ++i) {
+            layer[i]->render();
         }
     }
 }
 
 void EntityManager::removeDead()
 {
-    for (std::list<Entity*>& layer : m_layers) {
-        auto it = layer.begin();
-        while (it != layer.end()) {
-            Entity* entity = *it;
+    std::vector<Entity*> dead;
+    for (std::vector<Entity*>& layer : m_layers) {
+        std::size_t kept = 0;
+        for (Entity* entity : layer) {
             if (entity->isAlive()) {
-                ++it;
-                continue;
+                layer[kept++] = entity;
+            } else {
+                dead.push_back(entity);
             }
-            // Whatever its radius: a grouped entity left behind would dangle after the delete.
-            CollisionManager::getInstance()->removeFromAllGroups(entity);
-            // Whoever asks for the ship after its deletion is told there is none.
-            if (entity == m_player) {
-                m_player = nullptr;
-            }
-            delete entity;
-            it = layer.erase(it);
         }
+        layer.resize(kept);
+    }
+    if (dead.empty()) {
+        return;
+    }
+    // Whatever its radius: a grouped entity left behind would dangle after the delete.
+    CollisionManager::getInstance()->removeFromAllGroups(dead);
+    for (Entity* entity : dead) {
+        // Whoever asks for the ship after its deletion is told there is none.
+        if (entity == m_player) {
+            m_player = nullptr;
+        }
+        delete entity;
     }
 }
 
 void EntityManager::clear()
 {
-    for (std::list<Entity*>& layer : m_layers) {
-        for (Entity* entity : layer) {
-            delete entity;
+    for (std::vector<Entity*>& layer : m_layers) {
+        for (std::size_t i = 0; i < layer.size(); ++i) {
+            delete layer[i];
         }
         layer.clear();
     }
@@ -97,7 +105,7 @@ Vector2 EntityManager::getPlayerPosition()
     return m_player->getPosition();
 }
 
-const std::list<Entity*>& EntityManager::getLayer(std::uint8_t layer) const
+const std::vector<Entity*>& EntityManager::getLayer(std::uint8_t layer) const
 {
     return m_layers[layer < m_layerCount ? layer : m_layerCount - 1];
 }

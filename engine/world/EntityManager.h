@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <list>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -34,12 +33,12 @@ public:
     // A copy of the player's top-left corner; throws when no player is registered.
     Vector2 getPlayerPosition();
     // The entities of one layer, in update order.
-    const std::list<Entity*>& getLayer(std::uint8_t layer) const;
+    const std::vector<Entity*>& getLayer(std::uint8_t layer) const;
 
 private:
     static EntityManager* s_instance;
 
     Entity* m_player;
     std::uint8_t m_layerCount;
-    std::vector<std::list<Entity*>> m_layers;
+    std::vector<std::vector<Entity*>> m_layers;
 };

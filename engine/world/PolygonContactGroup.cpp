@@ -146,9 +146,9 @@ void PolygonContactGroup::checkCollisionsAndTakeActions(CircleContactGroup& grou
     const float scroll = Level::m_scroll;
     const int scrolledRows = static_cast<int>(scroll) / m_tileHeight;
     const float scrolledPart = scroll - static_cast<float>(m_tileHeight * scrolledRows);
-    std::list<Entity*>& members = group.getEntities();
-    for (auto it = members.begin(); it != members.end(); ++it) {
-        checkEntity(*it, scrolledRows, scrolledPart);
+    std::vector<Entity*>& members = group.getEntities();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        checkEntity(members[i], scrolledRows, scrolledPart);
     }
 }
 

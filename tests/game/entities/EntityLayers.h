@@ -2,14 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <list>
+#include <vector>
 
 #include "engine/world/Controller.h"
 #include "engine/world/Entity.h"
 #include "engine/world/EntityManager.h"
 
 // The entities of one layer, in list order.
-inline const std::list<Entity*>& entityLayer(std::size_t layer)
+inline const std::vector<Entity*>& entityLayer(std::size_t layer)
 {
     return EntityManager::getInstance()->getLayer(static_cast<std::uint8_t>(layer));
 }
