@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/math/Geometry.h"
+#include "engine/world/ContactGrid.h"
 #include "engine/world/Entity.h"
 
 namespace {
@@ -60,35 +61,56 @@ std::vector<Entity*>& CircleContactGroup::getEntities()
 
 void CircleContactGroup::checkCollisionsAndTakeActions(CircleContactGroup& other)
 {
+    ContactGrid grid(other.m_entities);
+    std::vector<std::size_t> candidates;
     for (std::size_t i = 0; i < m_entities.size(); ++i) {
         Entity* a = m_entities[i];
-        for (std::size_t j = 0; j < other.m_entities.size(); ++j) {
-            Entity* b = other.m_entities[j];
-            const Vector2 ca = a->getCenter();
-            const Vector2 cb = b->getCenter();
-            const float distance = (ca - cb).length();
-            if (!(a->getCollisionRadius() + b->getCollisionRadius() > distance)) {
-                continue;
-            }
-            const bool outlineA = hasOutline(a);
-            const bool outlineB = hasOutline(b);
-            if (outlineA && outlineB) {
-                throw "CircleContactGroup::checkCollisionsAndTakeActions(): Not implemented yet, sorry!";
-            }
-            if (outlineA) {
-                checkOutlineAgainstCircle(a, ca, b, cb, a, b);
-            } else if (outlineB) {
-                checkOutlineAgainstCircle(b, cb, a, ca, a, b);
-            } else {
-                reportCircles(a, ca, b, cb);
+        ContactGrid::Circle circle = ContactGrid::circleOf(a);
+        candidates.clear();
+        grid.candidates(circle, 0, candidates);
+        std::size_t next = 0;
+        while (next < candidates.size()) {
+            const std::size_t j = candidates[next++];
+            if (checkPair(a, circle, other.m_entities[j], grid.circle(j)) && grid.update(a, circle, j)) {
+                // The handlers moved, resized or added members: the rest of a's walk is looked
+                // up anew.
+                circle = ContactGrid::circleOf(a);
+                candidates.clear();
+                grid.candidates(circle, j + 1, candidates);
+                next = 0;
             }
         }
     }
 }
 
-void CircleContactGroup::checkOutlineAgainstCircle(Entity* outline, const Vector2& outlineCenter,
+bool CircleContactGroup::checkPair(Entity* a, const ContactGrid::Circle& first, Entity* b,
+    const ContactGrid::Circle& second)
+{
+    const Vector2 ca(first.x, first.y);
+    const Vector2 cb(second.x, second.y);
+    const float distance = (ca - cb).length();
+    if (!(first.radius + second.radius > distance)) {
+        return false;
+    }
+    const bool outlineA = hasOutline(a);
+    const bool outlineB = hasOutline(b);
+    if (outlineA && outlineB) {
+        throw "CircleContactGroup::checkCollisionsAndTakeActions(): Not implemented yet, sorry!";
+    }
+    if (outlineA) {
+        return checkOutlineAgainstCircle(a, ca, b, cb, a, b);
+    }
+    if (outlineB) {
+        return checkOutlineAgainstCircle(b, cb, a, ca, a, b);
+    }
+    reportCircles(a, ca, b, cb);
+    return true;
+}
+
+bool CircleContactGroup::checkOutlineAgainstCircle(Entity* outline, const Vector2& outlineCenter,
     Entity* circle, const Vector2& circleCenter, Entity* first, Entity* second)
 {
+    bool told = false;
     const float radius = circle->getCollisionRadius();
     const std::vector<Vector2>& dots = outline->getDots();
     for (std::size_t i = 0; i + 1 < dots.size(); ++i) {
@@ -103,8 +125,10 @@ void CircleContactGroup::checkOutlineAgainstCircle(Entity* outline, const Vector
             const Vector2 axis = p2 - p1;
             first->onCollision(second, x, axis, false);
             second->onCollision(first, x, axis, false);
+            told = true;
         }
     }
+    return told;
 }
 
 void CircleContactGroup::checkLine(std::deque<Vector2>& points, Entity* source)

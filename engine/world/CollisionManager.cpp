@@ -76,6 +76,12 @@ void CollisionManager::checkLine(std::deque<Vector2>& points, Entity* source, co
     }
 }
 
+std::size_t CollisionManager::getGroupSize(const std::string& group) const
+{
+    auto it = m_groups.find(group);
+    return it == m_groups.end() ? 0 : it->second->getEntities().size();
+}
+
 void CollisionManager::clear()
 {
     m_walls.clearTiles();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <string>
@@ -33,6 +34,8 @@ public:
     // Every group against the walls in name order, then every pair whose groups both exist.
     void update(float dt);
     void checkLine(std::deque<Vector2>& points, Entity* source, const std::string& group);
+    // How many entries the group holds; 0 when there is no such group.
+    std::size_t getGroupSize(const std::string& group) const;
     // Empties the wall map, deletes the groups (not their entities) and forgets the pairs.
     void clear();
 

@@ -93,29 +93,14 @@ void Entity::setY(float y)
     m_position.y = y;
 }
 
-Vector2& Entity::getPosition()
-{
-    return m_position;
-}
-
 void Entity::setPosition(const Vector2& position)
 {
     m_position = position;
 }
 
-Vector2& Entity::getPreviousPosition()
-{
-    return m_previousPosition;
-}
-
 void Entity::setPreviousPosition(const Vector2& position)
 {
     m_previousPosition = position;
-}
-
-float Entity::getCollisionRadius() const
-{
-    return m_collisionRadius;
 }
 
 void Entity::setCollisionRadius(float radius)
@@ -131,11 +116,6 @@ unsigned Entity::getWidth() const
 unsigned Entity::getHeight() const
 {
     return m_renderable ? static_cast<unsigned>(m_renderable->getHeight()) : m_height;
-}
-
-bool Entity::isAlive() const
-{
-    return m_alive;
 }
 
 Health* Entity::getHealth()
@@ -174,11 +154,6 @@ void Entity::render()
         m_renderable->render(m_position.x, m_position.y);
     }
     renderOverlay();
-}
-
-std::vector<Vector2>& Entity::getDots()
-{
-    return m_dots;
 }
 
 void Entity::addDot(const Vector2& dot)

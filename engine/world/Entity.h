@@ -73,3 +73,29 @@ protected:
     bool m_alive;
     std::vector<Vector2> m_dots;
 };
+
+// The getters the collision tests call for every pair.
+inline Vector2& Entity::getPosition()
+{
+    return m_position;
+}
+
+inline Vector2& Entity::getPreviousPosition()
+{
+    return m_previousPosition;
+}
+
+inline float Entity::getCollisionRadius() const
+{
+    return m_collisionRadius;
+}
+
+inline bool Entity::isAlive() const
+{
+    return m_alive;
+}
+
+inline std::vector<Vector2>& Entity::getDots()
+{
+    return m_dots;
+}

@@ -24,8 +24,8 @@ public:
     // Layer by layer, in list order; entities appended during the walk are reached in it.
     void update(float dt);
     void render();
-    // Takes every dead entity out of the collision groups, deletes it and unlinks it; a deleted
-    // player is forgotten.
+    // Unlinks every dead entity, takes them all out of the collision groups in one walk over
+    // each group, then deletes them in layer and list order; a deleted player is forgotten.
     void removeDead();
     // Deletes every entity and forgets the player; the collision groups are not touched.
     void clear();

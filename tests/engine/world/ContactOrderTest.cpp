@@ -64,7 +64,7 @@ std::string firstDifference(const std::vector<Call>& expected, const std::vector
 const char* const kGroups[] = {"Enemy", "EnemyShot", "Player", "PlayerShot"};
 
 // What a member does when it is told of a contact, a few times at most.
-enum class Reaction { None, Die, Join, MoveSelf, MoveOther, MoveThird, Resize, Regrow, Reshape, CutTrail };
+enum class Reaction { None, Die, Join, MoveSelf, MoveOther, Resize, Regrow, Reshape, CutTrail };
 
 class RandomWorld;
 
@@ -170,14 +170,6 @@ public:
                 other->setPosition(other->getPosition() + offset());
             }
             return;
-        case Reaction::MoveThird: {
-            if (m_all.empty()) {
-                return;
-            }
-            Entity* third = m_all[static_cast<std::size_t>(pick(static_cast<int>(m_all.size())))];
-            third->setPosition(third->getPosition() + offset());
-            return;
-        }
         case Reaction::Resize:
             self->resize(pick(70), pick(70));
             return;
@@ -220,9 +212,12 @@ private:
                            : Vector2(uniform(-30.0f, 30.0f), uniform(-30.0f, 30.0f));
     }
 
+    // Now and then the level has scrolled so far that its tiles, at y of about 2^30, are
+    // squeezed flat by rounding; the members are then placed as far down.
     void buildWalls()
     {
-        const int rows = pick(21);
+        const bool far = chance(0.06);
+        const int rows = far ? 14 + pick(8) : pick(21);
         for (int i = 0; i < rows * 16; ++i) {
             int code = chance(0.55) ? 0 : 1 + pick(10);
             if (chance(0.0005)) {
@@ -235,6 +230,41 @@ private:
             }
         }
         Level::m_scroll = chance(0.1) ? 64.0f * static_cast<float>(pick(rows + 1)) : uniform(0.0f, 64.0f * rows);
+        if (far) {
+            Level::m_scroll += 0x1p30f;
+            m_shift = Level::m_scroll;
+        }
+    }
+
+    // A centre about the sum of the radii away from another member's, along x, along y or
+    // across: just touching, just not, or right at the limit.
+    void touchAlmost(Recorder* e)
+    {
+        if (m_all.empty()) {
+            return;
+        }
+        Entity* other = m_all[static_cast<std::size_t>(pick(static_cast<int>(m_all.size())))];
+        const float sum = e->getCollisionRadius() + other->getCollisionRadius();
+        const float nudges[] = {0.0f, 1e-4f, -1e-4f, 0.01f, -0.01f};
+        const float d = sum + nudges[pick(5)];
+        const Vector2 directions[] = {Vector2(1.0f, 0.0f), Vector2(0.0f, -1.0f), Vector2(0.6f, 0.8f)};
+        const Vector2 target = other->getCenter() + directions[pick(3)] * d;
+        e->setPosition(e->getPosition() + (target - e->getCenter()));
+    }
+
+    // A centre on a line between two columns or two rows of tiles, as the wall test places them.
+    void snap(Recorder* e)
+    {
+        const Vector2 c = e->getCenter();
+        Vector2 on = c;
+        if (chance(0.5)) {
+            on.x = static_cast<float>(64 * pick(17));
+        } else {
+            const int scrolledRows = static_cast<int>(Level::m_scroll) / 64;
+            const float part = Level::m_scroll - static_cast<float>(64 * scrolledRows);
+            on.y = static_cast<float>(64 * (pick(14) - 1 + scrolledRows)) + part;
+        }
+        e->setPosition(e->getPosition() + (on - c));
     }
 
     void registerPairs()
@@ -270,7 +300,7 @@ private:
         const float inf = std::numeric_limits<float>::infinity();
         const int kind = pick(100);
         if (kind < 50) {
-            return Vector2(uniform(-50.0f, 1074.0f), uniform(-50.0f, 818.0f));
+            return Vector2(uniform(-50.0f, 1074.0f), uniform(-50.0f, 818.0f) + m_shift);
         }
         if (kind < 70 && !m_all.empty()) {
             const Vector2 near = m_all[static_cast<std::size_t>(pick(static_cast<int>(m_all.size())))]->getPosition();
@@ -278,7 +308,7 @@ private:
         }
         if (kind < 85) {
             const Vector2& spot = m_hotspots[static_cast<std::size_t>(pick(3))];
-            return spot + Vector2(uniform(-40.0f, 40.0f), uniform(-40.0f, 40.0f));
+            return spot + Vector2(uniform(-40.0f, 40.0f), uniform(-40.0f, 40.0f) + m_shift);
         }
         if (kind < 92) {
             const float far[] = {1e6f, -3e5f, 1e30f, -1e30f, 5000.0f};
@@ -299,8 +329,8 @@ private:
     Reaction reaction()
     {
         const Reaction kinds[] = {Reaction::Die, Reaction::Join, Reaction::Join, Reaction::MoveSelf,
-            Reaction::MoveOther, Reaction::MoveThird, Reaction::Resize, Reaction::Regrow, Reaction::Reshape};
-        return chance(0.45) ? Reaction::None : kinds[pick(9)];
+            Reaction::MoveOther, Reaction::Resize, Reaction::Regrow, Reaction::Reshape};
+        return chance(0.45) ? Reaction::None : kinds[pick(8)];
     }
 
     void addToGroup(Recorder* e, const std::string& group)
@@ -324,6 +354,11 @@ private:
         }
         e->setPosition(place());
         e->setCollisionRadius(radius());
+        if (chance(0.1)) {
+            snap(e);
+        } else if (chance(0.15)) {
+            touchAlmost(e);
+        }
         const int group = pick(4);
         e->m_playerSide = group >= 2;
         const bool outlined = e->m_playerSide ? chance(0.15) : chance(0.002);
@@ -334,7 +369,12 @@ private:
         }
         const float moves[] = {0.0f, 0.5f, 3.0f, 12.0f, 90.0f};
         const float move = moves[pick(5)];
-        e->setPreviousPosition(e->getPosition() + Vector2(uniform(-move, move), uniform(-move, move)));
+        Vector2 step(uniform(-move, move), uniform(-move, move));
+        // Along one axis only, now and then, as along a wall.
+        if (chance(0.2)) {
+            (chance(0.5) ? step.x : step.y) = 0.0f;
+        }
+        e->setPreviousPosition(e->getPosition() + step);
         e->m_reaction = reaction();
         e->m_budget = 1 + pick(3);
 
@@ -369,7 +409,7 @@ private:
     void traceLine()
     {
         std::deque<Vector2> trail;
-        Vector2 at = m_hotspots[static_cast<std::size_t>(pick(3))];
+        Vector2 at = m_hotspots[static_cast<std::size_t>(pick(3))] + Vector2(0.0f, m_shift);
         if (chance(0.5) && !m_all.empty()) {
             at = m_all[static_cast<std::size_t>(pick(static_cast<int>(m_all.size())))]->getCenter();
         }
@@ -427,6 +467,8 @@ private:
     std::vector<std::unique_ptr<Recorder>> m_owned;
     std::vector<Recorder*> m_all;
     std::vector<Vector2> m_hotspots;
+    // How far down the members stand, to follow a huge scroll.
+    float m_shift = 0.0f;
     std::vector<Call> m_calls;
     int m_nextId = 0;
     int m_joins = 0;

@@ -121,6 +121,37 @@ TEST_F(EntityManagerTest, DeadEntityLeavesEveryGroupWhateverItsRadius)
     }
 }
 
+TEST_F(EntityManagerTest, TheDeadLeaveEveryGroupTogetherAndTheRestKeepTheirPlaces)
+{
+    // In "Enemy": a, b, c, b again, d, e; d also in "Other", b in "Player" as well. b and d die,
+    // from two layers; the survivors are told in their old order, the dead nowhere.
+    CollisionManager* collisions = CollisionManager::getInstance();
+    TestEntity* player = add("player", 2, 10.0f);
+    collisions->add(player, "Player");
+    TestEntity* members[5];
+    const char* names[] = {"a", "b", "c", "d", "e"};
+    for (int i = 0; i < 5; ++i) {
+        members[i] = add(names[i], static_cast<std::uint8_t>(i % 2), 10.0f);
+    }
+    for (int i : {0, 1, 2, 1, 3, 4}) {
+        collisions->add(members[i], "Enemy");
+    }
+    collisions->add(members[3], "Other");
+    collisions->add(members[1], "Player");
+    members[1]->setAlive(false);
+    members[3]->setAlive(false);
+    manager()->removeDead();
+
+    collisions->addGroupPair("Player", "Enemy");
+    collisions->addGroupPair("Other", "Player");
+    collisions->update(0.01f);
+    std::vector<std::string> told;
+    for (const Contact& c : m_log.contacts) {
+        told.push_back(static_cast<TestEntity*>(c.self)->name());
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"player", "a", "player", "c", "player", "e"}));
+}
+
 TEST_F(EntityManagerTest, ClearDeletesEverythingAndForgetsThePlayer)
 {
     manager()->clear();

@@ -133,7 +133,10 @@ inline void wallMember(const std::deque<int>& tiles, Entity* e, int scrolledRows
         }
     }
     if (found) {
-        e->onCollision(nullptr, point, axis, codes[outline] <= 5);
+        // Tiles squeezed flat by a huge scroll may give more outlines than tiles; those past the
+        // tiles count as open ground.
+        const int code = outline < codes.size() ? codes[outline] : 0;
+        e->onCollision(nullptr, point, axis, code <= 5);
         return;
     }
     if (radius < 5.0f) {

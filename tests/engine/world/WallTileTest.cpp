@@ -93,7 +93,7 @@ TEST_F(WallTileTest, EachCodeGoesInAtTheFront)
     for (int code = 100; code < 132; ++code) {
         m_walls.addTile(code);
     }
-    const std::deque<int>& tiles = m_walls.getTiles();
+    const std::vector<int> tiles = m_walls.getTiles();
     ASSERT_EQ(tiles.size(), 32u);
     EXPECT_EQ(tiles[31], 100);
     EXPECT_EQ(tiles[16], 115);

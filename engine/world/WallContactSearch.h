@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/math/Vector2.h"
+
+class Entity;
+
+// One member's search for its wall contacts: its centre c, its radius and where its centre came from
+// before this frame's move, m. Below a radius of 5 the member is tested by its movement from c
+// back to m, at or above by its circle. The search tests the edges of the wall outlines one at a
+// time, keeps the edge contact found so far and tells the member of it or of its corners. It
+// passes over edges and tiles that the segment tests would surely find nothing on.
+class WallContactSearch {
+public:
+    WallContactSearch(const Vector2& c, float radius, const Vector2& m);
+
+    bool small() const;
+    bool circle() const;
+    // A movement whose edges may be passed over by the axis rules of clearX and clearY.
+    bool movement() const;
+    // Whether both x, or both y, lie on one side outside the box around the circle that holds
+    // every point within its radius, as the circle tests measure lengths.
+    bool outsideX(float a, float b) const;
+    bool outsideY(float a, float b) const;
+    // Whether the movement crosses neither line x = a nor x = b, or neither y = a nor y = b.
+    bool clearX(float a, float b) const;
+    bool clearY(float a, float b) const;
+
+    // Tests the edges of outline n, from points[0] to points[count - 1].
+    void testEdges(const Vector2* points, std::size_t count, std::size_t n);
+    // Tells the entity of the edge contact, if one was found, with the bounce of its outline's
+    // code (codes by outline number); whether one was.
+    bool tellEdge(Entity* entity, const int* codes) const;
+    // Tells the entity of every corner of an outline within the radius, its first point aside.
+    void tellCorners(Entity* entity, const Vector2* points, std::size_t count) const;
+
+private:
+    void crossMovement(const Vector2& a, const Vector2& b, std::size_t n);
+    void touchCircle(const Vector2& a, const Vector2& b, std::size_t n);
+    bool lineOutOfReach(const Vector2& a, const Vector2& b) const;
+    void found(const Vector2& point, const Vector2& axis, std::size_t n);
+
+    Vector2 m_c;
+    Vector2 m_m;
+    float m_radius;
+    bool m_moderate;
+    float m_left;
+    float m_right;
+    float m_top;
+    float m_bottom;
+    bool m_found;
+    Vector2 m_point;
+    Vector2 m_axis;
+    std::size_t m_outline;
+};
