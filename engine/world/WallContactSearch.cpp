@@ -149,7 +149,8 @@ void WallContactSearch::touchCircle(const Vector2& a, const Vector2& b, std::siz
 // no crossing because c lies too far from the edge's line: the crossing's parameter along the
 // movement is the cross product of the edge with (a - c) over that of the edge with the movement,
 // and the first, even as the test rounds it, exceeds any value the second can take. The products
-// of floats are exact in double, and the bounds allow far more than the float rounding.
+// of floats are exact in double, and the bounds allow far more than the float rounding, the
+// last term for products so small that they round to a multiple of the smallest float.
 bool WallContactSearch::lineOutOfReach(const Vector2& a, const Vector2& b) const
 {
     const Vector2 edge = b - a;
@@ -160,7 +161,7 @@ bool WallContactSearch::lineOutOfReach(const Vector2& a, const Vector2& b) const
     const double cross = ex * toStart.y - ey * toStart.x;
     const double terms = std::fabs(ex * toStart.y) + std::fabs(ey * toStart.x);
     const double most = (std::fabs(ex) + std::fabs(ey)) * std::max(std::fabs(move.x), std::fabs(move.y));
-    return std::fabs(cross) >= terms * 0x1p-20 + most * (1.0 + 0x1p-20);
+    return std::fabs(cross) >= terms * 0x1p-20 + most * (1.0 + 0x1p-20) + 0x1p-100;
 }
 
 void WallContactSearch::found(const Vector2& point, const Vector2& axis, std::size_t n)

@@ -322,6 +322,48 @@ TEST_F(WallTileTest, SmallMemberIsTestedByItsMovement)
     }
 }
 
+TEST_F(WallTileTest, AMovementCountsFromWhereTheMemberIsUpToWhereItCameFrom)
+{
+    // One tile at screen column 8 of a one-row map: x 512 to 576, y 704 to 768. The movement
+    // runs from the centre c back to m; a crossing at c counts, one at m does not, whether on a
+    // side of the square or on the diagonal of code 1, which runs from (576, 768) to (512, 704).
+    struct Case {
+        const char* name;
+        int code;
+        Vector2 c;
+        Vector2 m;
+        int calls;
+        Vector2 point;
+    };
+    const Case cases[] = {
+        {"starts on the left side", 5, {512.0f, 736.0f}, {500.0f, 736.0f}, 1, {512.0f, 736.0f}},
+        {"ends on the left side", 5, {520.0f, 736.0f}, {512.0f, 736.0f}, 0, {}},
+        {"along the top side", 5, {520.0f, 704.0f}, {530.0f, 704.0f}, 0, {}},
+        {"inside, crossing nothing", 5, {520.0f, 720.0f}, {530.0f, 730.0f}, 0, {}},
+        {"ends on the diagonal", 1, {530.0f, 750.0f}, {540.0f, 732.0f}, 0, {}},
+        {"just past the diagonal", 1, {530.0f, 750.0f}, {541.0f, 732.0f}, 1, {540.6207f, 732.6207f}},
+        {"starts on the diagonal", 1, {540.0f, 732.0f}, {530.0f, 750.0f}, 1, {540.0f, 732.0f}},
+        {"along the diagonal", 1, {540.0f, 732.0f}, {550.0f, 742.0f}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        PolygonContactGroup walls;
+        for (int i = 0; i < 16; ++i) {
+            walls.addTile(i == 8 ? c.code : 0);
+        }
+        CircleContactGroup group;
+        TestEntity e(&m_log, "shot", c.c.x, c.c.y, 1.0f);
+        e.setPreviousPosition(c.m);
+        group.add(&e);
+        m_log.contacts.clear();
+        walls.checkCollisionsAndTakeActions(group, 0.0f);
+        ASSERT_EQ(m_log.contacts.size(), static_cast<std::size_t>(c.calls)) << c.name;
+        if (c.calls == 1) {
+            EXPECT_NEAR(m_log.contacts[0].point.x, c.point.x, 1e-3f) << c.name;
+            EXPECT_NEAR(m_log.contacts[0].point.y, c.point.y, 1e-3f) << c.name;
+        }
+    }
+}
+
 TEST_F(WallTileTest, LargerMemberIsTestedByItsCircle)
 {
     // Square walls at screen columns 8 and 9 of the bottom row (x 512 to 640, y 704 to 768).
