@@ -1,6 +1,5 @@
 #include "engine/world/WallContactSearch.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/math/Geometry.h"
@@ -8,20 +7,9 @@
 
 namespace {
 
-// Below this radius an entity is tested by its movement, at or above by its circle.
-const float kSmallRadius = 5.0f;
 // Rounding keeps the points that closestPointOnSegment reports on an edge within a few units in
 // the last place of the edge's ends; this margin, relative to the coordinates, is far wider.
 const float kReachMargin = 1.0f / 65536.0f;
-
-// Whether the movement from c to m stands clear of an edge that runs along one axis at the given
-// coordinate, the movement's coordinates across that axis being c and m. Then the crossing
-// parameter along the movement, formed from the differences to c, is below 0 or at least 1, and
-// the segment test finds no crossing.
-bool clearOf(float edge, float c, float m)
-{
-    return (edge < c && edge < m) || (edge > c && edge > m);
-}
 
 // Far inside the range where the products of the segment test neither overflow nor underflow to 0.
 bool moderate(const Vector2& v)
@@ -42,41 +30,6 @@ WallContactSearch::WallContactSearch(const Vector2& c, float radius, const Vecto
     m_right = c.x + radius + margin;
     m_top = c.y - radius - margin;
     m_bottom = c.y + radius + margin;
-}
-
-bool WallContactSearch::small() const
-{
-    return m_radius < kSmallRadius;
-}
-
-bool WallContactSearch::circle() const
-{
-    return m_radius >= kSmallRadius;
-}
-
-bool WallContactSearch::movement() const
-{
-    return small() && m_moderate;
-}
-
-bool WallContactSearch::outsideX(float a, float b) const
-{
-    return (a < m_left && b < m_left) || (a > m_right && b > m_right);
-}
-
-bool WallContactSearch::outsideY(float a, float b) const
-{
-    return (a < m_top && b < m_top) || (a > m_bottom && b > m_bottom);
-}
-
-bool WallContactSearch::clearX(float a, float b) const
-{
-    return clearOf(a, m_c.x, m_m.x) && clearOf(b, m_c.x, m_m.x);
-}
-
-bool WallContactSearch::clearY(float a, float b) const
-{
-    return clearOf(a, m_c.y, m_m.y) && clearOf(b, m_c.y, m_m.y);
 }
 
 void WallContactSearch::testEdges(const Vector2* points, std::size_t count, std::size_t n)
@@ -110,11 +63,10 @@ void WallContactSearch::tellCorners(Entity* entity, const Vector2* points, std::
 }
 
 // The crossing of the movement nearest to m wins. An edge along an axis that the movement stands
-// clear of, or whose line lies beyond the movement's reach, is passed over.
+// clear of is passed over.
 void WallContactSearch::crossMovement(const Vector2& a, const Vector2& b, std::size_t n)
 {
-    if (m_moderate && ((a.y == b.y && clearOf(a.y, m_c.y, m_m.y)) || (a.x == b.x && clearOf(a.x, m_c.x, m_m.x))
-                          || lineOutOfReach(a, b))) {
+    if (m_moderate && ((a.y == b.y && clearOf(a.y, m_c.y, m_m.y)) || (a.x == b.x && clearOf(a.x, m_c.x, m_m.x)))) {
         return;
     }
     Vector2 x;
@@ -143,25 +95,6 @@ void WallContactSearch::touchCircle(const Vector2& a, const Vector2& b, std::siz
         m_point = (m_point + x) * 0.5f;
         m_axis = (m_point - m_c).perpendicular();
     }
-}
-
-// Whether the segment test of the edge from a to b against the movement from c to m surely finds
-// no crossing because c lies too far from the edge's line: the crossing's parameter along the
-// movement is the cross product of the edge with (a - c) over that of the edge with the movement,
-// and the first, even as the test rounds it, exceeds any value the second can take. The products
-// of floats are exact in double, and the bounds allow far more than the float rounding, the
-// last term for products so small that they round to a multiple of the smallest float.
-bool WallContactSearch::lineOutOfReach(const Vector2& a, const Vector2& b) const
-{
-    const Vector2 edge = b - a;
-    const Vector2 toStart = a - m_c;
-    const Vector2 move = m_m - m_c;
-    const double ex = edge.x;
-    const double ey = edge.y;
-    const double cross = ex * toStart.y - ey * toStart.x;
-    const double terms = std::fabs(ex * toStart.y) + std::fabs(ey * toStart.x);
-    const double most = (std::fabs(ex) + std::fabs(ey)) * std::max(std::fabs(move.x), std::fabs(move.y));
-    return std::fabs(cross) >= terms * 0x1p-20 + most * (1.0 + 0x1p-20) + 0x1p-100;
 }
 
 void WallContactSearch::found(const Vector2& point, const Vector2& axis, std::size_t n)
