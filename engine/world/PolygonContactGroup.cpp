@@ -26,6 +26,27 @@ bool inTable(int code)
     return code >= 0 && code <= 10;
 }
 
+// The outlines of codes 1 to 5, codes 6 to 10 having those of 1 to 5, by the tile's corners:
+// 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left. The diagonal of a half tile runs from
+// corner number `diagonal` of the outline to the next; a square has none.
+struct Shape {
+    std::size_t count;
+    int corners[5];
+    int diagonal;
+};
+const Shape kShapes[5] = {
+    {4, {0, 1, 2, 0}, 2},
+    {4, {3, 1, 0, 3}, 0},
+    {4, {3, 0, 2, 3}, 1},
+    {4, {3, 1, 2, 3}, 0},
+    {5, {0, 1, 2, 3, 0}, -1},
+};
+
+const Shape& shapeOf(int code)
+{
+    return kShapes[(code - 1) % 5];
+}
+
 }
 
 PolygonContactGroup::PolygonContactGroup()
@@ -64,41 +85,38 @@ PolygonContactGroup::Span PolygonContactGroup::column(int tileX) const
 
 PolygonContactGroup::Span PolygonContactGroup::row(int tileY, float yOffset) const
 {
-    return {static_cast<float>(m_tileHeight * tileY) + yOffset, static_cast<float>(m_tileHeight * (tileY + 1)) + yOffset};
+    return {static_cast<float>(m_tileHeight * tileY) + yOffset,
+        static_cast<float>(m_tileHeight * (tileY + 1)) + yOffset};
 }
 
 std::size_t PolygonContactGroup::outline(Vector2* out, int shape, const Span& column, const Span& row)
 {
-    const Vector2 tl(column.low, row.low);
-    const Vector2 tr(column.high, row.low);
-    const Vector2 br(column.high, row.high);
-    const Vector2 bl(column.low, row.high);
-    switch (shape) {
-    case 0:
+    if (shape == 0) {
         return 0;
-    case 1:
-    case 6:
-        out[0] = tl, out[1] = tr, out[2] = br, out[3] = tl;
-        return 4;
-    case 2:
-    case 7:
-        out[0] = bl, out[1] = tr, out[2] = tl, out[3] = bl;
-        return 4;
-    case 3:
-    case 8:
-        out[0] = bl, out[1] = tl, out[2] = br, out[3] = bl;
-        return 4;
-    case 4:
-    case 9:
-        out[0] = bl, out[1] = tr, out[2] = br, out[3] = bl;
-        return 4;
-    case 5:
-    case 10:
-        out[0] = tl, out[1] = tr, out[2] = br, out[3] = bl, out[4] = tl;
-        return 5;
-    default:
+    }
+    if (!inTable(shape)) {
         invalidShape();
     }
+    const Vector2 corners[4] = {Vector2(column.low, row.low), Vector2(column.high, row.low),
+        Vector2(column.high, row.high), Vector2(column.low, row.high)};
+    const Shape& outline = shapeOf(shape);
+    for (std::size_t i = 0; i < outline.count; ++i) {
+        out[i] = corners[outline.corners[i]];
+    }
+    return outline.count;
+}
+
+bool PolygonContactGroup::diagonalOutOfReach(int shape, const Span& column, const Span& row,
+    const WallContactSearch& search)
+{
+    const Shape& outline = shapeOf(shape);
+    if (outline.diagonal < 0) {
+        return true;
+    }
+    const Vector2 corners[4] = {Vector2(column.low, row.low), Vector2(column.high, row.low),
+        Vector2(column.high, row.high), Vector2(column.low, row.high)};
+    return search.lineOutOfReach(corners[outline.corners[outline.diagonal]],
+        corners[outline.corners[outline.diagonal + 1]]);
 }
 
 void PolygonContactGroup::shapeToDots(std::vector<Vector2>& dots, int shape, int tileX, int tileY,
@@ -135,7 +153,8 @@ PolygonContactGroup::Layout PolygonContactGroup::layout(int scrolledRows, float 
     layout.columnsSeparate = true;
     for (int k = 0; k < m_columns; ++k) {
         layout.columns.push_back(column(m_columns - 1 - k));
-        layout.columnsSeparate = layout.columnsSeparate && layout.columns.back().high - layout.columns.back().low > 1.0f;
+        const Span& s = layout.columns.back();
+        layout.columnsSeparate = layout.columnsSeparate && s.high - s.low > 1.0f;
     }
     for (int r = 0; r < rowCount(); ++r) {
         layout.rows.push_back(row(m_rows - 1 - r + scrolledRows, scrolledPart));
@@ -188,42 +207,65 @@ void PolygonContactGroup::checkEntity(Entity* entity, const Layout& layout) cons
     }
 }
 
-void PolygonContactGroup::checkTiles(Entity* entity, const Layout& layout, const Block& b, WallContactSearch& search) const
+void PolygonContactGroup::checkTiles(Entity* entity, const Layout& layout, const Block& b,
+    WallContactSearch& search) const
 {
     // Each tile is its own outline. A circle is told nothing of a tile out of its reach, a
-    // movement nothing of a square whose sides it does not cross; the codes of tiles left out
-    // need not be read unless some code lies outside the table and must throw.
+    // movement nothing of a tile whose sides it does not cross and whose diagonal, if it has
+    // one, lies out of its reach.
     const bool circle = search.circle();
     const bool movement = search.movement();
-    const bool unread = circle && m_invalidTiles == 0;
     const Span* columns = layout.columns.data() + b.firstColumn;
+    const Span* rows = layout.rows.data() + b.firstRow;
+    const int columnsInBlock = b.lastColumn - b.firstColumn + 1;
+    const int rowsInBlock = b.lastRow - b.firstRow + 1;
     bool columnOut[3] = {false, false, false};
     bool columnClear[3] = {false, false, false};
-    for (int k = 0; k <= b.lastColumn - b.firstColumn; ++k) {
+    bool rowOut[3] = {false, false, false};
+    bool rowClear[3] = {false, false, false};
+    for (int k = 0; k < columnsInBlock; ++k) {
         columnOut[k] = circle && search.outsideX(columns[k].low, columns[k].high);
         columnClear[k] = movement && search.clearX(columns[k].low, columns[k].high);
     }
-    // The tiles gathered, outline by outline: code, column and row.
+    for (int r = 0; r < rowsInBlock; ++r) {
+        rowOut[r] = circle && search.outsideY(rows[r].low, rows[r].high);
+        rowClear[r] = movement && search.clearY(rows[r].low, rows[r].high);
+    }
+    // The columns and rows a circle reaches are a run of them; the codes of the tiles beyond need
+    // not be read unless some code lies outside the table and must throw.
+    int firstColumn = 0;
+    int lastColumn = columnsInBlock - 1;
+    int firstRow = 0;
+    int lastRow = rowsInBlock - 1;
+    if (circle && m_invalidTiles == 0) {
+        while (firstColumn <= lastColumn && columnOut[firstColumn]) {
+            ++firstColumn;
+        }
+        while (lastColumn >= firstColumn && columnOut[lastColumn]) {
+            --lastColumn;
+        }
+        while (firstRow <= lastRow && rowOut[firstRow]) {
+            ++firstRow;
+        }
+        while (lastRow >= firstRow && rowOut[lastRow]) {
+            --lastRow;
+        }
+    }
+    // The tiles gathered, outline by outline: code, column and row within the block.
     int codes[kMostTiles];
     int places[kMostTiles][2];
     std::size_t count = 0;
     Vector2 points[kMostPoints];
-    for (int r = b.firstRow; r <= b.lastRow; ++r) {
-        const Span& row = layout.rows[static_cast<std::size_t>(r)];
-        const bool rowOut = circle && search.outsideY(row.low, row.high);
-        const bool rowClear = movement && search.clearY(row.low, row.high);
-        if (rowOut && unread) {
-            continue;
-        }
-        for (int k = 0; k <= b.lastColumn - b.firstColumn; ++k) {
-            if (columnOut[k] && unread) {
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int k = firstColumn; k <= lastColumn; ++k) {
+            const int code = tileAt(b.firstRow + r, b.firstColumn + k);
+            if (code == 0
+                || (inTable(code) && (rowOut[r] || columnOut[k]
+                                         || (rowClear[r] && columnClear[k]
+                                             && diagonalOutOfReach(code, columns[k], rows[r], search))))) {
                 continue;
             }
-            const int code = tileAt(r, b.firstColumn + k);
-            if (code == 0 || (inTable(code) && (rowOut || columnOut[k] || (code % 5 == 0 && rowClear && columnClear[k])))) {
-                continue;
-            }
-            search.testEdges(points, outline(points, code, columns[k], row), count);
+            search.testEdges(points, outline(points, code, columns[k], rows[r]), count);
             codes[count] = code;
             places[count][0] = k;
             places[count][1] = r;
@@ -234,12 +276,12 @@ void PolygonContactGroup::checkTiles(Entity* entity, const Layout& layout, const
         return;
     }
     for (std::size_t t = 0; t < count; ++t) {
-        const Span& row = layout.rows[static_cast<std::size_t>(places[t][1])];
-        search.tellCorners(entity, points, outline(points, codes[t], columns[places[t][0]], row));
+        search.tellCorners(entity, points, outline(points, codes[t], columns[places[t][0]], rows[places[t][1]]));
     }
 }
 
-void PolygonContactGroup::checkFlattened(Entity* entity, const Layout& layout, const Block& b, WallContactSearch& search) const
+void PolygonContactGroup::checkFlattened(Entity* entity, const Layout& layout, const Block& b,
+    WallContactSearch& search) const
 {
     Vector2 dots[kMostTiles * kMostPoints];
     std::size_t dotCount = 0;

@@ -55,6 +55,9 @@ private:
     Span row(int tileY, float yOffset) const;
     // Writes the closed outline of the code to out, at most five points; returns how many.
     static std::size_t outline(Vector2* out, int shape, const Span& column, const Span& row);
+    // Whether the tile of a code in the table has no diagonal, or one whose line the search's
+    // movement cannot reach.
+    static bool diagonalOutOfReach(int shape, const Span& column, const Span& row, const WallContactSearch& search);
     int tileAt(int row, int column) const;
     Layout layout(int scrolledRows, float scrolledPart) const;
     // False when no tile lies around the centre c.

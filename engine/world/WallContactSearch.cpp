@@ -1,5 +1,6 @@
 #include "engine/world/WallContactSearch.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/Geometry.h"
@@ -95,6 +96,28 @@ void WallContactSearch::touchCircle(const Vector2& a, const Vector2& b, std::siz
         m_point = (m_point + x) * 0.5f;
         m_axis = (m_point - m_c).perpendicular();
     }
+}
+
+// The crossing's parameter along the movement is the cross product of the edge with (a - c) over
+// that of the edge with the movement, as the segment test rounds them; it lies in [0, 1) only
+// when the first is below the second in size. The first, computed here in double, where the
+// products of floats are exact, exceeds by far more than the float rounding the largest value the
+// second can take, the edge's two components summed times the movement's larger one; the last
+// term allows for products so small that they round to a multiple of the smallest float.
+bool WallContactSearch::lineOutOfReach(const Vector2& a, const Vector2& b) const
+{
+    if (!m_moderate) {
+        return false;
+    }
+    const Vector2 edge = b - a;
+    const Vector2 toStart = a - m_c;
+    const Vector2 move = m_m - m_c;
+    const double ex = edge.x;
+    const double ey = edge.y;
+    const double cross = ex * toStart.y - ey * toStart.x;
+    const double terms = std::fabs(ex * toStart.y) + std::fabs(ey * toStart.x);
+    const double most = (std::fabs(ex) + std::fabs(ey)) * std::max(std::fabs(move.x), std::fabs(move.y));
+    return std::fabs(cross) >= terms * 0x1p-20 + most * (1.0 + 0x1p-20) + 0x1p-100;
 }
 
 void WallContactSearch::found(const Vector2& point, const Vector2& axis, std::size_t n)

@@ -6,8 +6,8 @@
 
 class Entity;
 
-// One member's search for its wall contacts: its centre c, its radius and where its centre came from
-// before this frame's move, m. Below a radius of 5 the member is tested by its movement from c
+// One member's search for its wall contacts: its centre c, its radius and where its centre came
+// from before this frame's move, m. Below a radius of 5 the member is tested by its movement from c
 // back to m, at or above by its circle. The search tests the edges of the wall outlines one at a
 // time, keeps the edge contact found so far and tells the member of it or of its corners. It
 // passes over edges and tiles that the segment tests would surely find nothing on.
@@ -47,6 +47,10 @@ public:
     {
         return clearOf(a, m_c.y, m_m.y) && clearOf(b, m_c.y, m_m.y);
     }
+
+    // Whether the segment test of the edge from a to b against the movement surely finds no
+    // crossing because the movement cannot reach the edge's line.
+    bool lineOutOfReach(const Vector2& a, const Vector2& b) const;
 
     // Tests the edges of outline n, from points[0] to points[count - 1].
     void testEdges(const Vector2* points, std::size_t count, std::size_t n);

@@ -342,6 +342,7 @@ TEST_F(WallTileTest, AMovementCountsFromWhereTheMemberIsUpToWhereItCameFrom)
         {"inside, crossing nothing", 5, {520.0f, 720.0f}, {530.0f, 730.0f}, 0, {}},
         {"ends on the diagonal", 1, {530.0f, 750.0f}, {540.0f, 732.0f}, 0, {}},
         {"just past the diagonal", 1, {530.0f, 750.0f}, {541.0f, 732.0f}, 1, {540.6207f, 732.6207f}},
+        {"square across the diagonal, just past it", 1, {530.0f, 750.0f}, {544.01f, 735.99f}, 1, {544.0f, 736.0f}},
         {"starts on the diagonal", 1, {540.0f, 732.0f}, {530.0f, 750.0f}, 1, {540.0f, 732.0f}},
         {"along the diagonal", 1, {540.0f, 732.0f}, {550.0f, 742.0f}, 0, {}},
     };
