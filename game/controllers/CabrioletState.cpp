@@ -34,10 +34,3 @@ orv::Animation* CabrioletState::showOnce(const std::string& key, orv::OneTimePla
     player = fresh;
     return animation;
 }
-
-void CabrioletState::handOver(Controller* next)
-{
-    m_entity->setController(next);
-    next->init();
-    delete this;
-}

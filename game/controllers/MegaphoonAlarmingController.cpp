@@ -67,11 +67,11 @@ void MegaphoonAlarmingController::update(float)
 
 void MegaphoonAlarmingController::callInEnemy()
 {
-    Entity* enemy = EntityFactory::getInstance()->create("enemy");
+    std::unique_ptr<Entity> enemy(EntityFactory::getInstance()->create("enemy"));
     enemy->setX(static_cast<float>(std::rand() % kCallInWidth));
     enemy->setY(kCallInY);
     enemy->init();
-    enemy->addToWorld();
+    enemy.release()->addToWorld();
 }
 
 void MegaphoonAlarmingController::onCollision(Entity*, const Vector2&, const Vector2&, bool)

@@ -1,7 +1,6 @@
 #include "game/controllers/TurbogoController.h"
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "engine/files/PropertySet.h"
@@ -54,11 +53,7 @@ void TurbogoController::update(float dt)
     m_elapsed += dt;
     m_entity->setPosition(m_entity->getPosition() + m_velocity * dt);
     if (m_elapsed > m_transformDelay) {
-        // Gone once the successor is in place, and also when its init throws.
-        std::unique_ptr<Controller> handedOver(this);
-        Controller* next = new TurbogoTransformingController;
-        m_entity->setController(next);
-        next->init();
+        handOver(new TurbogoTransformingController);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/entities/StandardTower.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/app/Timer.h"
@@ -84,10 +85,10 @@ void StandardTower::onCollision(Entity* other, const Vector2&, const Vector2&, b
 
 void StandardTower::spawnStump()
 {
-    Entity* stump = EntityFactory::getInstance()->create("stump");
+    std::unique_ptr<Entity> stump(EntityFactory::getInstance()->create("stump"));
     stump->init();
     stump->setPosition(getPosition());
-    EntityManager::getInstance()->add(stump, 0);
+    EntityManager::getInstance()->add(stump.release(), 0);
 }
 
 StandardTowerController* StandardTower::getTowerController() const
