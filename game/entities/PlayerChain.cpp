@@ -1,6 +1,7 @@
 #include "game/entities/PlayerChain.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/files/PropertySet.h"
@@ -38,18 +39,23 @@ PlayerChain::~PlayerChain()
 
 void PlayerChain::init()
 {
+    build();
+    EntityManager::getInstance()->add(this, 255);
+}
+
+void PlayerChain::build()
+{
     const PropertySet set = *PropertySetManager::getInstance()->getPropertySet("playerchain");
-    PlayerChainController* spring = new PlayerChainController();
+    auto spring = std::make_unique<PlayerChainController>();
     spring->setNextDistance(number(set, "NextDistance"));
     spring->setMaxVelocity(number(set, "MaxVelocity"));
     spring->setMaxVelocityDistance(number(set, "MaxVelocityDistance"));
     park();
     spring->init();
     Controller* attached = getController();
-    setController(spring);
+    setController(spring.release());
     delete attached;
     replaceRenderable(new orv::Sprite(set.getValue("ChainImage")));
-    EntityManager::getInstance()->add(this, 255);
 }
 
 void PlayerChain::attach(Entity* previous)

@@ -8,6 +8,7 @@
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/world/CollisionManager.h"
+#include "engine/world/EntityManager.h"
 #include "game/controllers/PlayerChainController.h"
 #include "game/entities/Health.h"
 #include "game/entities/Player.h"
@@ -70,7 +71,7 @@ void PlayerTrailer::init()
     record->setHealth(1000.0f);
     m_health = record;
 
-    PlayerChain::init();
+    build();
 
     const PropertySet set = *PropertySetManager::getInstance()->getPropertySet("playerchain");
     setCollisionRadius(number(set, "CollisionRadius"));
@@ -93,6 +94,7 @@ void PlayerTrailer::init()
     m_maxHealth = record->getHealth();
 
     park();
+    EntityManager::getInstance()->add(this, 255);
     CollisionManager::getInstance()->add(this, "Player");
 }
 
