@@ -149,4 +149,39 @@ TEST(Entry, SecondCopyIsRefusedAndTheFirstQuitsFromTheMenu)
     EXPECT_EQ(first.exitStatus(), 0) << first.errorOutput();
 }
 
+// A failure during play, here while the level is built: the message in the box, a failure
+// status, and the game, which is not torn down, is not reported as leaked.
+TEST(Entry, AFailureInPlayShowsTheMessageAndLeavesNoLeakReport)
+{
+    if (!onPath("Xvfb") || !onPath("xdotool")) {
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    }
+    VirtualDisplay display;
+    ASSERT_TRUE(display.ready());
+
+    TempGameFolder folder({"Data/chain_part2.png"});
+    const SuppressionFile suppressions("leak:libdbus-1.so\n");
+    ChildProcess game({builtGamePath()}, folder.path(),
+                      {{"DISPLAY", display.name()},
+                       {"SDL_VIDEODRIVER", "x11"},
+                       {"LSAN_OPTIONS", "suppressions=" + suppressions.path()}});
+    ASSERT_TRUE(display.xdotool({"search", "--sync", "--name", "^Quenbrak$"})) << game.errorOutput();
+    ASSERT_TRUE(display.xdotool({"search", "--name", "^Quenbrak$", "windowfocus", "--sync"}));
+    // Out of the splash, then "New game".
+    ASSERT_TRUE(display.xdotool({"key", "--delay", "300", "space", "Return"}));
+    // The box waits for its button. It is the one window without a class besides the root
+    // window, and Return closes it once it has the focus.
+    for (int attempt = 0; attempt < 120 && !game.waitForExit(0.5); ++attempt) {
+        if (display.xdotool({"search", "--maxdepth", "1", "--classname", "^$", "windowfocus", "%2"})) {
+            display.xdotool({"key", "Return"});
+        }
+    }
+    ASSERT_TRUE(game.waitForExit(kStartTimeout)) << game.errorOutput();
+    EXPECT_NE(game.exitStatus(), 0);
+    EXPECT_NE(game.exitStatus(), -1);
+    EXPECT_NE(game.errorOutput().find("warning: Unable to load image chain_part2.png"), std::string::npos)
+        << game.errorOutput();
+    EXPECT_EQ(game.errorOutput().find("LeakSanitizer"), std::string::npos) << game.errorOutput();
+}
+
 }
