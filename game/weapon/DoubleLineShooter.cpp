@@ -19,7 +19,6 @@
 namespace {
 
 const float QuarterPi = 0.7853982f;
-const float HalfPi = 1.5707964f;
 const float RootHalf = 0.70710677f;
 
 PropertySet& setNamed(const std::string& name)
@@ -60,6 +59,15 @@ Vector2 turned(Vector2 v, float radians)
 {
     v.rotate(radians);
     return v;
+}
+
+// Whether the turn at b, from a-b to b-c, is clockwise on the screen (y down): the cross
+// product of the two edges is positive. Collinear edges are no clockwise turn.
+bool runsClockwise(const Vector2& a, const Vector2& b, const Vector2& c)
+{
+    const Vector2 first = b - a;
+    const Vector2 second = c - b;
+    return first.x * second.y - first.y * second.x > 0.0f;
 }
 
 struct RightAngle {
@@ -349,8 +357,7 @@ bool DoubleLineShooter::makePolygon(std::vector<Vector2>& corners, int kind)
     const std::uint8_t green = channel(number(set, "G"));
     const std::uint8_t blue = channel(number(set, "B"));
 
-    const Vector2 firstNormal = turned(corners[1] - corners[0], HalfPi);
-    const bool clockwise = firstNormal.angle(corners[2] - corners[1]) < HalfPi;
+    const bool clockwise = runsClockwise(corners[0], corners[1], corners[2]);
     for (std::size_t i = 0; i < count; ++i) {
         GeometricLine* line = new GeometricLine();
         line->addEndPoint(corners[i]);
