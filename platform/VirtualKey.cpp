@@ -1,16 +1,32 @@
 #include "platform/VirtualKey.h"
 
+#include <cstddef>
+
 namespace platform {
 namespace {
 
-struct KeyPair {
-    SDL_Keycode key;
+// A key, by keycode or by scancode, and its code.
+template <class Key>
+struct KeyCode {
+    Key key;
     int code;
 };
 
+// The code of the key in the table; 0 when it is not there.
+template <class Key, std::size_t N>
+int codeIn(const KeyCode<Key> (&table)[N], Key key)
+{
+    for (const KeyCode<Key>& pair : table) {
+        if (pair.key == key) {
+            return pair.code;
+        }
+    }
+    return 0;
+}
+
 // Keys outside the runs of letters, digits, function keys and keypad digits. Left and right
 // modifier keys share the one code, as key messages carry it.
-constexpr KeyPair kNamedKeys[] = {
+constexpr KeyCode<SDL_Keycode> kNamedKeys[] = {
     {SDLK_BACKSPACE, vk::Back}, {SDLK_TAB, vk::Tab}, {SDLK_CLEAR, vk::Clear},
     {SDLK_RETURN, vk::Return}, {SDLK_KP_ENTER, vk::Return}, {SDLK_RETURN2, vk::Return},
     {SDLK_LSHIFT, vk::Shift}, {SDLK_RSHIFT, vk::Shift},
@@ -52,14 +68,9 @@ constexpr KeyPair kNamedKeys[] = {
     {SDLK_LESS, vk::Oem102},
 };
 
-struct PlacePair {
-    SDL_Scancode scancode;
-    int code;
-};
-
 // Keys whose keycode is a character, by their place on a US keyboard, and keys SDL gives no
 // keycode of their own.
-constexpr PlacePair kPlacedKeys[] = {
+constexpr KeyCode<SDL_Scancode> kPlacedKeys[] = {
     {SDL_SCANCODE_0, vk::Digit0}, {SDL_SCANCODE_RETURN, vk::Return},
     {SDL_SCANCODE_ESCAPE, vk::Escape}, {SDL_SCANCODE_BACKSPACE, vk::Back},
     {SDL_SCANCODE_TAB, vk::Tab}, {SDL_SCANCODE_SPACE, vk::Space},
@@ -98,12 +109,7 @@ int fromKeycode(SDL_Keycode key)
     if (within(key, SDLK_KP_1, SDLK_KP_9)) {
         return vk::Numpad0 + 1 + (key - SDLK_KP_1);
     }
-    for (const KeyPair& pair : kNamedKeys) {
-        if (pair.key == key) {
-            return pair.code;
-        }
-    }
-    return 0;
+    return codeIn(kNamedKeys, key);
 }
 
 // 0 for a place without a code.
@@ -115,10 +121,8 @@ int fromPlace(SDL_Scancode scancode)
     if (within(scancode, SDL_SCANCODE_1, SDL_SCANCODE_9)) {
         return vk::Digit0 + 1 + (scancode - SDL_SCANCODE_1);
     }
-    for (const PlacePair& pair : kPlacedKeys) {
-        if (pair.scancode == scancode) {
-            return pair.code;
-        }
+    if (int code = codeIn(kPlacedKeys, scancode)) {
+        return code;
     }
     // The other keys' keycodes are made from their scancodes whatever the layout.
     return fromKeycode(SDL_SCANCODE_TO_KEYCODE(scancode));

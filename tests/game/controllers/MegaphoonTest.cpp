@@ -242,27 +242,19 @@ TEST_P(MegaphoonScreams, NoScreamOutlivesItsMegaphoons)
 INSTANTIATE_TEST_SUITE_P(
     Table, MegaphoonScreams,
     ::testing::Values(
-        ScreamsCase{"two, first ends first, hit", {0, 1}, true, {0, 0}},
-        ScreamsCase{"two, last ends first, hit", {1, 0}, true, {1, 0}},
-        ScreamsCase{"two, first ends first, gone", {0, 1}, false, {0, 0}},
-        ScreamsCase{"two, last ends first, gone", {1, 0}, false, {1, 0}},
-        ScreamsCase{"three, in order, hit", {0, 1, 2}, true, {1, 0, 0}},
-        ScreamsCase{"three, reversed, hit", {2, 1, 0}, true, {2, 1, 0}},
-        ScreamsCase{"three, middle first, hit", {1, 0, 2}, true, {1, 0, 0}},
-        ScreamsCase{"three, first then last, hit", {0, 2, 1}, true, {1, 1, 0}},
-        ScreamsCase{"three, in order, gone", {0, 1, 2}, false, {1, 0, 0}},
-        ScreamsCase{"three, reversed, gone", {2, 1, 0}, false, {2, 1, 0}},
-        ScreamsCase{"three, last then first, gone", {2, 0, 1}, false, {2, 1, 0}},
-        ScreamsCase{"three, middle then last, gone", {1, 2, 0}, false, {1, 1, 0}}),
-    [](const ::testing::TestParamInfo<ScreamsCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) {
-            if (ch == ' ' || ch == ',') {
-                ch = '_';
-            }
-        }
-        return name;
-    });
+        ScreamsCase{"two_first_ends_first_hit", {0, 1}, true, {0, 0}},
+        ScreamsCase{"two_last_ends_first_hit", {1, 0}, true, {1, 0}},
+        ScreamsCase{"two_first_ends_first_gone", {0, 1}, false, {0, 0}},
+        ScreamsCase{"two_last_ends_first_gone", {1, 0}, false, {1, 0}},
+        ScreamsCase{"three_in_order_hit", {0, 1, 2}, true, {1, 0, 0}},
+        ScreamsCase{"three_reversed_hit", {2, 1, 0}, true, {2, 1, 0}},
+        ScreamsCase{"three_middle_first_hit", {1, 0, 2}, true, {1, 0, 0}},
+        ScreamsCase{"three_first_then_last_hit", {0, 2, 1}, true, {1, 1, 0}},
+        ScreamsCase{"three_in_order_gone", {0, 1, 2}, false, {1, 0, 0}},
+        ScreamsCase{"three_reversed_gone", {2, 1, 0}, false, {2, 1, 0}},
+        ScreamsCase{"three_last_then_first_gone", {2, 0, 1}, false, {2, 1, 0}},
+        ScreamsCase{"three_middle_then_last_gone", {1, 2, 0}, false, {1, 1, 0}}),
+    [](const ::testing::TestParamInfo<ScreamsCase>& info) { return std::string(info.param.name); });
 
 // Two megaphoons scream in the running level when the player leaves it with Escape: the
 // screams end with the level, as the music does.
