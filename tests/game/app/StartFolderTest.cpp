@@ -8,6 +8,7 @@
 
 #include "support/ChildProcess.h"
 #include "support/PresentLog.h"
+#include "support/VirtualDisplay.h"
 #include "tests/platform/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -16,57 +17,67 @@ namespace {
 
 const double kStartTimeout = 60.0;
 
-struct StartFolder {
+struct Elsewhere {
     const char* name;
     // Folders made in the empty working folder before the start.
     std::vector<std::string> folders;
     // Started through a link in the working folder rather than by its own path.
     bool throughLink;
-    // The failure shown, or null when the game runs.
-    const char* failure;
 };
 
-class StartedFrom : public testing::TestWithParam<StartFolder> {};
+class StartedFromElsewhere : public testing::TestWithParam<Elsewhere> {};
 
-TEST_P(StartedFrom, FindsItsData)
+TEST_P(StartedFromElsewhere, RunsOnTheDataBesideIt)
 {
-    const StartFolder& start = GetParam();
-    const fs::path built = builtGamePath();
+    if (!VirtualDisplay::available()) {
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    }
+    // A display of its own, where no other copy of the game runs.
+    VirtualDisplay display;
+    ASSERT_TRUE(display.ready());
+    const Elsewhere& start = GetParam();
     const TempFolder folder;
     for (const std::string& made : start.folders) {
         fs::create_directories(folder.path(made));
     }
-    std::string program = built.string();
+    std::string program = builtGamePath();
     if (start.throughLink) {
+        fs::create_symlink(program, folder.path("quenbrak"));
         program = folder.path("quenbrak");
-        fs::create_symlink(built, program);
     }
     const PresentLog presents;
-    ChildProcess game({program}, folder.path(), {presents.environment()});
+    ChildProcess game({program}, folder.path(),
+                      {{"DISPLAY", display.name()}, {"SDL_VIDEODRIVER", "x11"}, presents.environment()});
 
-    if (start.failure == nullptr) {
-        // The first present follows the sound pack, the settings and the splash picture.
-        EXPECT_TRUE(presents.waitFor(game, 1, kStartTimeout)) << game.errorOutput();
-        EXPECT_TRUE(game.running()) << game.errorOutput();
-        EXPECT_EQ(game.errorOutput().find("warning"), std::string::npos) << game.errorOutput();
-    } else {
-        ASSERT_TRUE(game.waitForExit(kStartTimeout));
-        EXPECT_EQ(game.exitStatus(), 1);
-        EXPECT_NE(game.errorOutput().find(std::string("warning: ") + start.failure), std::string::npos)
-            << game.errorOutput();
-    }
+    // The first present follows the sound pack, the settings and the splash picture.
+    EXPECT_TRUE(presents.waitFor(game, 1, kStartTimeout)) << game.errorOutput();
+    EXPECT_TRUE(game.running()) << game.errorOutput();
+    EXPECT_EQ(game.errorOutput().find("warning"), std::string::npos) << game.errorOutput();
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Folders, StartedFrom,
+    Folders, StartedFromElsewhere,
     testing::Values(
-        StartFolder{"AnEmptyFolder", {}, false, nullptr},
+        Elsewhere{"AnEmptyFolder", {}, false},
         // as a link on the path or a desktop entry starts it
-        StartFolder{"ALinkInAnEmptyFolder", {}, true, nullptr},
+        Elsewhere{"ALinkInAnEmptyFolder", {}, true},
         // levels or sounds alone are not the game's data
-        StartFolder{"AFolderWithLevelsAndSound", {"levels", "Sound"}, false, nullptr},
-        // a Data folder, named in any case, is: the game keeps to it and misses its sound pack
-        StartFolder{"AFolderWithData", {"data"}, false, "PKFile: Unable to load Sound\\sound.pk"}),
-    [](const testing::TestParamInfo<StartFolder>& info) { return std::string(info.param.name); });
+        Elsewhere{"AFolderWithLevelsAndSound", {"levels", "Sound"}, false}),
+    [](const testing::TestParamInfo<Elsewhere>& info) { return std::string(info.param.name); });
+
+// A Data folder, named in any case, makes the working folder the game's: the game keeps to it
+// and misses the sound pack that lies beside the executable. (Its failure box shows on the
+// offscreen driver, where it waits for nobody.)
+TEST(StartedFromElsewhere, KeepsToAWorkingFolderWithData)
+{
+    const TempFolder folder;
+    fs::create_directories(folder.path("data"));
+    ChildProcess game({builtGamePath()}, folder.path());
+
+    ASSERT_TRUE(game.waitForExit(kStartTimeout));
+    EXPECT_EQ(game.exitStatus(), 1);
+    EXPECT_NE(game.errorOutput().find("warning: PKFile: Unable to load Sound\\sound.pk"), std::string::npos)
+        << game.errorOutput();
+}
 
 }
