@@ -21,12 +21,12 @@ void FramePacer::setRefreshRate(int refreshRate)
 
 std::int64_t FramePacer::schedule(std::int64_t now)
 {
-    if (!m_started || now >= m_next) {
+    if (!m_started || now >= m_next + m_period) {
         m_started = true;
         m_next = now + m_period;
         return now;
     }
-    const std::int64_t refresh = m_next;
+    const std::int64_t refresh = now > m_next ? now : m_next;
     m_next += m_period;
     return refresh;
 }

@@ -6,7 +6,8 @@ namespace platform {
 
 // Holds presents to the refreshes of a display, for a renderer that does not wait for them
 // itself. The refreshes follow an absolute schedule one period apart, so waits neither drift nor
-// add up; a present that comes late goes at once and the schedule starts afresh from it.
+// add up. A present that comes late goes at once: less than a period late, the schedule holds and
+// the next frame makes up the time; later than that, the schedule starts afresh from it.
 class FramePacer {
 public:
     static constexpr int kDefaultRefreshRate = 60;
