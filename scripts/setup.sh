@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages), then configures and builds into $1 (default: build).
-# Further arguments go to CMake.
+# Further arguments go to CMake. The generator is Ninja unless QUENBRAK_GENERATOR names another;
+# set to nothing, CMake chooses (its default, or the one a configured build folder already has).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,5 +22,6 @@ fi
 
 build=${1:-build}
 shift || true
-cmake -S . -B "$build" -G Ninja "$@" > /dev/null
+generator=${QUENBRAK_GENERATOR-Ninja}
+cmake -S . -B "$build" ${generator:+-G "$generator"} "$@" > /dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up and runs every test: a build with warnings as errors, then one with ASan and UBSan.
+# Sets up and runs every test: a build with warnings as errors (Ninja), then one with ASan and
+# UBSan on CMake's default generator, so that both generators keep building the project.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -7,7 +8,7 @@ jobs=$(nproc)
 bash scripts/setup.sh build-test -DQUENBRAK_WERROR=ON
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
-bash scripts/setup.sh build-asan -DQUENBRAK_WERROR=ON -DQUENBRAK_SANITIZE=ON -DQUENBRAK_BENCHMARKS=OFF \
-  -DCMAKE_BUILD_TYPE=Debug
+QUENBRAK_GENERATOR= bash scripts/setup.sh build-asan -DQUENBRAK_WERROR=ON -DQUENBRAK_SANITIZE=ON \
+  -DQUENBRAK_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -12,6 +12,7 @@
 
 #include "support/ChildProcess.h"
 #include "support/TempGameFolder.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 
@@ -48,51 +49,6 @@ INSTANTIATE_TEST_SUITE_P(
         // A std::runtime_error from the sound pack reader.
         FailedStart{"NoSoundPack", "no sound pack", {"Sound"}, "PKFile: Unable to load Sound\\sound.pk"}),
     [](const testing::TestParamInfo<FailedStart>& info) { return std::string(info.param.name); });
-
-// An X server of its own, so the game gets real key events from the window system.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-    {
-        for (int attempt = 0; attempt < 20 && m_server == nullptr; ++attempt) {
-            int number = 200 + (getpid() + attempt * 7) % 5000;
-            std::string name = ":" + std::to_string(number);
-            auto server = std::make_unique<ChildProcess>(
-                std::vector<std::string>{"Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, ".");
-            std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-            for (int wait = 0; wait < 500 && server->running(); ++wait) {
-                if (std::filesystem::exists(socket)) {
-                    m_server = std::move(server);
-                    m_name = name;
-                    break;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        }
-    }
-
-    bool ready() const
-    {
-        return m_server != nullptr;
-    }
-
-    const std::string& name() const
-    {
-        return m_name;
-    }
-
-    // Runs xdotool with the arguments on this display; true when it succeeded in time.
-    bool xdotool(std::vector<std::string> arguments) const
-    {
-        arguments.insert(arguments.begin(), "xdotool");
-        ChildProcess tool(arguments, ".", {{"DISPLAY", m_name}});
-        return tool.waitForExit(kStartTimeout) && tool.exitStatus() == 0;
-    }
-
-private:
-    std::unique_ptr<ChildProcess> m_server;
-    std::string m_name;
-};
 
 // A leak sanitizer suppression list for a child, removed with the object.
 class SuppressionFile {
