@@ -1,8 +1,8 @@
 #include "game/level/EntityListLoader.h"
 
 #include <cctype>
-#include <cstdlib>
 
+#include "engine/files/NumberReader.h"
 #include "game/level/FormationFileParser.h"
 #include "game/level/SpawnQueue.h"
 #include "platform/DataPath.h"
@@ -35,9 +35,9 @@ std::vector<std::string> readTokens(const std::vector<unsigned char>& data)
 // The scroll at which a record is due: its height above the level's bottom edge less a screen.
 float triggerValue(const std::string& row, const std::string& offset)
 {
-    const long rows = std::strtol(row.c_str(), nullptr, 0);
+    const long rows = NumberReader::integer(row);
     const float height = static_cast<float>(static_cast<double>(rows) * 64.0);
-    return height + static_cast<float>(std::strtod(offset.c_str(), nullptr)) - 768.0f;
+    return height + static_cast<float>(NumberReader::number(offset)) - 768.0f;
 }
 
 }
@@ -51,7 +51,7 @@ std::vector<SpawnInfo> EntityListLoader::readRecords()
     }
     const std::vector<std::string> tokens = readTokens(data);
     for (std::size_t i = 0; i + kRecordTokens <= tokens.size(); i += kRecordTokens) {
-        const float x = static_cast<float>(std::strtod(tokens[i + 3].c_str(), nullptr));
+        const float x = static_cast<float>(NumberReader::number(tokens[i + 3]));
         records.emplace_back(tokens[i], x, triggerValue(tokens[i + 1], tokens[i + 2]));
     }
     return records;

@@ -1,7 +1,6 @@
 #include "game/level/FormationFileParser.h"
 
-#include <cstdlib>
-
+#include "engine/files/NumberReader.h"
 #include "game/level/SpawnQueue.h"
 
 FormationFileParser::FormationFileParser(SpawnQueue* queue, float yOffset, float xOffset)
@@ -31,7 +30,7 @@ SpawnInfo FormationFileParser::place(std::vector<std::string>::const_iterator be
     float y = 0.0f;
     // Whole key and value pairs only: a key without its value is left unread.
     for (; end - token >= 2; token += 2) {
-        const float value = static_cast<float>(std::strtod(token[1].c_str(), nullptr));
+        const float value = static_cast<float>(NumberReader::number(token[1]));
         if (*token == "StartX") {
             x = value + m_xOffset;
         } else if (*token == "StartY") {
