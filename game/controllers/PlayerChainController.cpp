@@ -29,10 +29,10 @@ PlayerChainController::PlayerChainController()
 {
     setVelocity(Drift);
     const PropertySet set = *PropertySetManager::getInstance()->getPropertySet("player");
-    m_rightBound = NumberReader::whole(set, "rightBound");
-    m_bottomBound = NumberReader::whole(set, "bottomBound");
-    m_leftBound = NumberReader::whole(set, "leftBound");
-    m_topBound = NumberReader::whole(set, "topBound");
+    m_rightBound = NumberReader::coordinate(set, "rightBound");
+    m_bottomBound = NumberReader::coordinate(set, "bottomBound");
+    m_leftBound = NumberReader::coordinate(set, "leftBound");
+    m_topBound = NumberReader::coordinate(set, "topBound");
 }
 
 PlayerChainController::~PlayerChainController() = default;

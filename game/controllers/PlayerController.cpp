@@ -1,5 +1,6 @@
 #include "game/controllers/PlayerController.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/app/KeyboardManager.h"
@@ -40,11 +41,11 @@ void PlayerController::init()
     setMaxSpeed(NumberReader::real(set, "MaxVelocity"));
     setAcceleration(NumberReader::real(set, "Acceleration"));
     m_pushVelocity = NumberReader::real(set, "PushVelocity");
-    m_rightBound = NumberReader::whole(set, "rightBound");
-    m_bottomBound = NumberReader::whole(set, "bottomBound");
-    m_leftBound = NumberReader::whole(set, "leftBound");
-    m_topBound = NumberReader::whole(set, "topBound");
-    m_retardation = static_cast<float>(NumberReader::whole(set, "Retardation"));
+    m_rightBound = NumberReader::coordinate(set, "rightBound");
+    m_bottomBound = NumberReader::coordinate(set, "bottomBound");
+    m_leftBound = NumberReader::coordinate(set, "leftBound");
+    m_topBound = NumberReader::coordinate(set, "topBound");
+    m_retardation = std::trunc(NumberReader::real(set, "Retardation"));
 
     delete m_weapon;
     m_weapon = new DoubleLineShooter();
@@ -91,8 +92,8 @@ void PlayerController::move(float dt)
 void PlayerController::keepInBounds()
 {
     Entity* ship = getEntity();
-    const int ix = static_cast<int>(ship->getX());
-    const int iy = static_cast<int>(ship->getY());
+    const int ix = NumberReader::truncate(ship->getX());
+    const int iy = NumberReader::truncate(ship->getY());
     const int width = static_cast<int>(ship->getWidth());
     const int height = static_cast<int>(ship->getHeight());
     if (ix < m_leftBound) {

@@ -72,7 +72,7 @@ void Level::load(const std::string& path)
                     atLayer = true;
                     break;
                 }
-                readInfo(line, collisionMade);
+                readInfo(line, collisionMade, path);
             }
         }
         if (atLayer) {
@@ -92,7 +92,7 @@ void Level::load(const std::string& path)
     m_rows = m_maxTiles / TileGrid::Columns + (m_maxTiles % TileGrid::Columns != 0 ? 1 : 0);
 }
 
-void Level::readInfo(const std::string& line, bool& collisionMade)
+void Level::readInfo(const std::string& line, bool& collisionMade, const std::string& path)
 {
     const std::vector<std::string> pieces = splitAtBlanks(line);
     const std::string& key = pieces[0];
@@ -103,7 +103,8 @@ void Level::readInfo(const std::string& line, bool& collisionMade)
         m_layers.push_back(new Layer(value, !collisionMade));
         collisionMade = true;
     } else if (key == "MapScrollingSpeed") {
-        m_scrollSpeed = static_cast<float>(NumberReader::number(value));
+        m_scrollSpeed = static_cast<float>(NumberReader::bounded(
+            value, 0.0, NumberReader::LargestCoordinate, "key " + key, path));
     }
 }
 
