@@ -1,9 +1,9 @@
 #include "game/controllers/TurbogoController.h"
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Animation.h"
@@ -23,7 +23,7 @@ std::string setting(const std::string& key)
 
 float number(const std::string& key)
 {
-    return static_cast<float>(std::strtod(setting(key).c_str(), nullptr));
+    return NumberReader::real(*PropertySetManager::getInstance()->getPropertySet("turbogo"), key);
 }
 
 }

@@ -4,14 +4,13 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/world/CollisionManager.h"
+#include "game/level/TileGrid.h"
 #include "platform/DataPath.h"
 
 namespace {
 
-const int kColumns = 16;
-const int kScreenRows = 12;
 // The window drawn: the screen's rows and the one partly scrolled in.
-const int kWindowTiles = (kScreenRows + 1) * kColumns;
+const int kWindowTiles = (TileGrid::ScreenRows + 1) * TileGrid::Columns;
 
 // Appends the whitespace-separated integers of text up to its end or its first non-integer.
 void readIntegers(const std::string& text, std::vector<int>& out)
@@ -27,7 +26,7 @@ void readIntegers(const std::string& text, std::vector<int>& out)
 
 Layer::Layer(const std::string& sheetName, bool collision)
     : m_sheet(new orv::Sprite("tilemaps/" + sheetName)),
-      m_tileSize(64),
+      m_tileSize(TileGrid::TileSize),
       m_columns(static_cast<unsigned>(m_sheet->getWidth()) / static_cast<unsigned>(m_tileSize)),
       m_sheetRows(static_cast<unsigned>(m_sheet->getHeight()) / static_cast<unsigned>(m_tileSize)),
       m_tileCount(m_columns * m_sheetRows),
@@ -79,14 +78,15 @@ void Layer::render(int levelRows, float scroll)
 {
     const int scrolledRows = static_cast<int>(scroll / m_tileSize);
     const int count = getTileCount();
-    const int first = count - kScreenRows * kColumns - kColumns * scrolledRows - kColumns;
-    const int top = -(levelRows - kScreenRows) * m_tileSize + static_cast<int>(scroll);
+    const int first = count - TileGrid::ScreenRows * TileGrid::Columns
+        - TileGrid::Columns * scrolledRows - TileGrid::Columns;
+    const int top = -(levelRows - TileGrid::ScreenRows) * m_tileSize + static_cast<int>(scroll);
     for (int i = first; i < first + kWindowTiles; ++i) {
         if (i < 0 || i >= count) {
             continue;
         }
-        const float x = static_cast<float>((i % kColumns) * m_tileSize);
-        const float y = static_cast<float>((i / kColumns) * m_tileSize + top);
+        const float x = static_cast<float>((i % TileGrid::Columns) * m_tileSize);
+        const float y = static_cast<float>((i / TileGrid::Columns) * m_tileSize + top);
         drawTile(m_tiles[static_cast<std::size_t>(i)], x, y);
     }
 }

@@ -32,7 +32,7 @@ public:
     int getMaxTiles() const;
 
 private:
-    void readInfo(const std::string& line, bool& collisionMade);
+    void readInfo(const std::string& line, bool& collisionMade, const std::string& path);
 
     std::list<Layer*> m_layers;
     int m_rows;

@@ -226,7 +226,22 @@ INSTANTIATE_TEST_SUITE_P(Speeds, ScrollSpeedTest, ::testing::Values(
     // Two blanks give an empty value.
     SpeedCase{"MapScrollingSpeed  40\n", 0.0f},
     SpeedCase{"mapScrollingSpeed 40\n", 12.0f},
-    SpeedCase{"MapScrollingSpeed fast\n", 0.0f}));
+    SpeedCase{"MapScrollingSpeed fast\n", 0.0f},
+    SpeedCase{"MapScrollingSpeed 16777216\n", 16777216.0f}));
+
+// A speed that would carry the scroll out of the numbers it is drawn and tested with, or run
+// it backwards, is refused when the level loads.
+TEST_F(LevelFileTest, RefusesAScrollSpeedBeyondItsRange)
+{
+    for (const std::string speed : {"nan", "inf", "-inf", "1e39", "-1e20", "-1", "16777217"}) {
+        try {
+            load(":Levelinfo\nMapScrollingSpeed " + speed + "\n:Layer\n:End\n");
+            ADD_FAILURE() << speed << " was accepted";
+        } catch (const std::string& message) {
+            EXPECT_EQ(message, "Value " + speed + " for key MapScrollingSpeed in levels\\level01.lvl is out of range!");
+        }
+    }
+}
 
 TEST_F(LevelFileTest, LayerKeyWithoutSheetFailsWhenTheImageLoads)
 {

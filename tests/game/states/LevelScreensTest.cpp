@@ -210,6 +210,20 @@ TEST_F(LevelScreens, TheSpawnListIsReadWhenPlayStarts)
     }
 }
 
+// A record that could never be reached, since its offset is no number, would hold back every
+// record behind it: it is refused when play starts, naming it.
+TEST_F(LevelScreens, ASpawnRecordWithoutANumberForItsOffsetIsRefused)
+{
+    m_folder.write("Data/entities.txt", "standard 12 0 100\nstandard 12 nan 200\nstandard 13 0 300\n");
+    startGame();
+    try {
+        game().runFor(3.2, 0.02);
+        ADD_FAILURE() << "play started with a spawn record offset by nan";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_STREQ(failure.what(), "Value nan for the offset of record 2 in Data\\entities.txt is out of range!");
+    }
+}
+
 TEST_F(LevelScreens, EscapeLeavesPlayForTheMenuAndEmptiesTheWorld)
 {
     startPlay();

@@ -9,6 +9,7 @@
 
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
+#include "engine/render/Renderer.h"
 #include "engine/world/Controller.h"
 #include "engine/world/CollisionManager.h"
 #include "engine/world/Entity.h"
@@ -20,6 +21,8 @@
 #include "game/level/Level.h"
 #include "game/weapon/DoubleLineShooter.h"
 #include "game/weapon/TwistMeter.h"
+#include "platform/GraphicsDevice.h"
+#include "platform/ImageCodec.h"
 #include "support/HeadlessGame.h"
 
 namespace {
@@ -495,6 +498,42 @@ TEST_F(DoubleLineShooterTest, EdgesFlyOutwardsOrAlongThemselvesForEitherOrderOfT
     }
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " shapes fly wrongly, the first: "
                                << (wrong.empty() ? "" : wrong.front());
+}
+
+// Each channel is the low byte of the truncated value; beyond the integers it is 255 above and 0
+// below. The edge is drawn in that colour.
+TEST_F(DoubleLineShooterTest, EdgeColourKeepsTheLowByteAndClampsBeyondTheIntegers)
+{
+    setValue("Square", "Width", "6");
+    setValue("Square", "R", "1e20");
+    setValue("Square", "G", "-inf");
+    setValue("Square", "B", "300.7");
+    std::vector<Vector2> square = {{100, 100}, {140, 100}, {140, 140}, {100, 140}};
+    ASSERT_TRUE(m_shooter->makePolygon(square, 0));
+    const std::vector<GeometricLine*> lines = inLayer<GeometricLine>(0);
+    ASSERT_EQ(lines.size(), 4u);
+
+    Renderer* renderer = Renderer::getInstance();
+    renderer->beginScene();
+    renderer->clear(0, 0, 0);
+    lines[0]->renderOverlay();
+    platform::Pixels screen;
+    ASSERT_TRUE(renderer->getDevice()->readPixels(screen));
+    renderer->endScene();
+    EXPECT_EQ(screen.argbAt(120, 100), 0xFFFF002Cu);
+}
+
+TEST_F(DoubleLineShooterTest, RefusesAChannelThatIsNoNumber)
+{
+    setValue("Hexagon", "G", "nan");
+    std::vector<Vector2> hexagon = {{0, 0}, {50, 0}, {80, 40}, {50, 80}, {0, 80}, {-30, 40}};
+    try {
+        m_shooter->makePolygon(hexagon, 2);
+        ADD_FAILURE() << "the hexagon was made";
+    } catch (const std::string& message) {
+        EXPECT_EQ(message, "Value nan for key G in PropertySet Hexagon is out of range!");
+    }
+    EXPECT_TRUE(inLayer<GeometricLine>(0).empty());
 }
 
 TEST_F(DoubleLineShooterTest, BothTrailsTogetherCloseASquareAndBothLinesAreLetGo)
