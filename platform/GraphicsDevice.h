@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <set>
 
+#include "platform/ImageCodec.h"
+
 struct SDL_Renderer;
 
 namespace platform {
 
 class Texture;
 class Window;
-struct Pixels;
 
 enum class PixelFormat {
     Unknown,
@@ -61,6 +62,8 @@ public:
     // back buffer itself, in full screen the scaled picture with the bars beside it.
     bool readPixels(Pixels& out) const;
     const PresentParameters& getPresentParameters() const;
+    // The largest texture the renderer takes; the default limit where it names none.
+    ImageLimit getTextureLimit() const;
 
     // The device behaves as lost in the given state until a reset succeeds.
     void simulateLoss(DeviceState state);
