@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -80,9 +81,9 @@ bool dataCanHoldRows(const std::vector<unsigned char>& bytes, const jpeg_decompr
     return blocks <= kMaxBlocksPerByte * bytes.size();
 }
 
-// Only plain C objects live between setjmp and a possible longjmp; the caller owns the buffer.
+// Only plain C objects live between setjmp and a possible longjmp; the caller owns the pixels.
 bool decodeInto(const std::vector<unsigned char>& bytes, const ImageLimit& limit, jpeg_decompress_struct& info,
-                std::vector<std::uint8_t>& rgba)
+                Pixels& pixels)
 {
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
         return false;
@@ -94,12 +95,14 @@ bool decodeInto(const std::vector<unsigned char>& bytes, const ImageLimit& limit
     info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
     const std::size_t stride = static_cast<std::size_t>(info.output_width) * 4;
-    rgba.resize(stride * info.output_height);
+    pixels.rgba.resize(stride * info.output_height);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = rgba.data() + stride * info.output_scanline;
+        JSAMPROW row = pixels.rgba.data() + stride * info.output_scanline;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
+    pixels.width = static_cast<int>(info.output_width);
+    pixels.height = static_cast<int>(info.output_height);
     return true;
 }
 
@@ -113,24 +116,19 @@ bool JpegDecoder::decode(const std::vector<unsigned char>& bytes, const ImageLim
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = onJpegError;
     error.manager.emit_message = onJpegMessage;
-    std::vector<std::uint8_t> rgba;
+    Pixels pixels;
     if (setjmp(error.jump) != 0) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     jpeg_create_decompress(&info);
     useMemorySource(bytes, info, source);
-    const bool decoded = decodeInto(bytes, limit, info, rgba);
-    const int width = static_cast<int>(info.output_width);
-    const int height = static_cast<int>(info.output_height);
+    const bool decoded = decodeInto(bytes, limit, info, pixels);
     jpeg_destroy_decompress(&info);
-    if (!decoded) {
-        return false;
+    if (decoded) {
+        out = std::move(pixels);
     }
-    out.width = width;
-    out.height = height;
-    out.rgba.swap(rgba);
-    return true;
+    return decoded;
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include <png.h>
 
@@ -101,7 +102,7 @@ void requestRgba(png_structp png, png_infop info)
 
 // Only plain C objects live between setjmp and a possible longjmp; the caller owns the buffers.
 bool decodeInto(const std::vector<unsigned char>& bytes, const ImageLimit& limit, png_structp png, png_infop info,
-                std::vector<std::uint8_t>& rgba, std::vector<png_bytep>& rows)
+                Pixels& pixels, std::vector<png_bytep>& rows)
 {
     png_set_user_limits(png, static_cast<png_uint_32>(limit.width), static_cast<png_uint_32>(limit.height));
     png_read_info(png, info);
@@ -115,12 +116,14 @@ bool decodeInto(const std::vector<unsigned char>& bytes, const ImageLimit& limit
     if (png_get_rowbytes(png, info) != stride) {
         return false;
     }
-    rgba.resize(stride * height);
+    pixels.rgba.resize(stride * height);
     rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y) {
-        rows[y] = rgba.data() + stride * y;
+        rows[y] = pixels.rgba.data() + stride * y;
     }
     png_read_image(png, rows.data());
+    pixels.width = static_cast<int>(width);
+    pixels.height = static_cast<int>(height);
     return true;
 }
 
@@ -136,23 +139,18 @@ bool PngDecoder::decode(const std::vector<unsigned char>& bytes, const ImageLimi
     }
     MemoryReader reader{bytes.data(), bytes.size(), 0};
     png_set_read_fn(png, &reader, readFromMemory);
-    std::vector<std::uint8_t> rgba;
+    Pixels pixels;
     std::vector<png_bytep> rows;
     if (setjmp(png_jmpbuf(png)) != 0) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
-    const bool decoded = decodeInto(bytes, limit, png, info, rgba, rows);
-    const int width = static_cast<int>(png_get_image_width(png, info));
-    const int height = static_cast<int>(png_get_image_height(png, info));
+    const bool decoded = decodeInto(bytes, limit, png, info, pixels, rows);
     png_destroy_read_struct(&png, &info, nullptr);
-    if (!decoded) {
-        return false;
+    if (decoded) {
+        out = std::move(pixels);
     }
-    out.width = width;
-    out.height = height;
-    out.rgba.swap(rgba);
-    return true;
+    return decoded;
 }
 
 }
