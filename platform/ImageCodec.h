@@ -28,10 +28,10 @@ struct ImageLimit {
 // PNG and JPEG decoding (told apart by their signatures, not by name) and PNG writing.
 class ImageCodec {
 public:
-    // False for anything but a whole PNG or JPEG within the limit. A header can make the decoder
-    // size no more than the file's data can fill: pictures beyond the limit or too large for
-    // their data are refused before any pixel buffer is sized, and a file whose data ends before
-    // its rows do fails there.
+    // False for anything but a whole PNG or JPEG within the limit. A header alone never sizes more
+    // than the file's data can fill: pictures beyond the limit, or larger than their data could
+    // describe, are refused before any pixel buffer is sized, and a file whose data ends before
+    // its rows do fails where it ends.
     static bool decode(const std::vector<unsigned char>& bytes, Pixels& out, const ImageLimit& limit = ImageLimit());
     static bool writePng(const std::string& path, const Pixels& pixels);
 };

@@ -71,7 +71,8 @@ void useMemorySource(const std::vector<unsigned char>& bytes, jpeg_decompress_st
     info.src = &source;
 }
 
-// Arithmetic-coded files, which may spend less, are held to the same measure.
+// Whether the file is long enough for one bit per block. Arithmetic-coded files, which may spend
+// less, are held to the same measure.
 bool dataCanHoldRows(const std::vector<unsigned char>& bytes, const jpeg_decompress_struct& info)
 {
     std::uint64_t blocks = 0;

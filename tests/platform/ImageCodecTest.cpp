@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 
 #include "ImageFiles.h"
 #include "platform/ImageCodec.h"
@@ -25,21 +24,21 @@ PngSpec pngRow(int width, int depth, int type, std::vector<unsigned> samples, st
     return spec;
 }
 
-platform::Pixels decoded(const std::vector<unsigned char>& bytes, const platform::ImageLimit& limit = {})
+platform::Pixels decoded(const std::vector<unsigned char>& bytes)
 {
     platform::Pixels pixels;
-    EXPECT_TRUE(platform::ImageCodec::decode(bytes, pixels, limit));
+    EXPECT_TRUE(platform::ImageCodec::decode(bytes, pixels));
     return pixels;
 }
 
-bool refused(const std::vector<unsigned char>& bytes, const platform::ImageLimit& limit = {})
+bool refused(const std::vector<unsigned char>& bytes)
 {
     platform::Pixels pixels;
-    return !platform::ImageCodec::decode(bytes, pixels, limit);
+    return !platform::ImageCodec::decode(bytes, pixels);
 }
 
-// The bytes before the first start-of-scan marker's segment ends, then the scan's data cut to
-// a fraction, then optionally an end-of-image marker.
+// The JPEG up to the data of its first scan, then that data cut to the fraction kept, then
+// optionally an end-of-image marker.
 std::vector<unsigned char> cutInScan(const std::vector<unsigned char>& jpeg, double kept, bool endMarker)
 {
     std::size_t scan = 2;
