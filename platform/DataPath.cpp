@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace platform {
 namespace {
@@ -134,12 +133,19 @@ bool DataPath::readAll(const std::string& path, std::vector<unsigned char>& out)
     if (!isRegularFile(hostPath)) {
         return false;
     }
-    std::ifstream in(hostPath, std::ios::binary);
-    if (!in) {
+    // Sized once from the file, so the buffer holds no more than the file.
+    std::ifstream in(hostPath, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+    if (size < 0 || !in.seekg(0)) {
         return false;
     }
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    if (in.gcount() != size) {
+        return false;
+    }
+    out.swap(bytes);
+    return true;
 }
 
 }

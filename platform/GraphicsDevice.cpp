@@ -237,6 +237,21 @@ const PresentParameters& GraphicsDevice::getPresentParameters() const
     return m_parameters;
 }
 
+ImageLimit GraphicsDevice::getTextureLimit() const
+{
+    ImageLimit limit;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_renderer, &info) == 0) {
+        if (info.max_texture_width > 0) {
+            limit.width = info.max_texture_width;
+        }
+        if (info.max_texture_height > 0) {
+            limit.height = info.max_texture_height;
+        }
+    }
+    return limit;
+}
+
 void GraphicsDevice::simulateLoss(DeviceState state)
 {
     m_state = state;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/FramePacer.h"
+#include "platform/ImageCodec.h"
 
 struct SDL_Renderer;
 
@@ -11,7 +12,6 @@ namespace platform {
 
 class Texture;
 class Window;
-struct Pixels;
 
 enum class PixelFormat {
     Unknown,
@@ -68,6 +68,8 @@ public:
     // back buffer itself, in full screen the scaled picture with the bars beside it.
     bool readPixels(Pixels& out) const;
     const PresentParameters& getPresentParameters() const;
+    // The largest texture the renderer takes; the default limit where it names none.
+    ImageLimit getTextureLimit() const;
 
     // The device behaves as lost in the given state until a reset succeeds.
     void simulateLoss(DeviceState state);
