@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "game/app/Game.h"
 #include "platform/MessageBox.h"
+#include "platform/StopSignal.h"
 
 namespace {
 
@@ -11,6 +12,9 @@ const int kFailureStatus = 1;
 
 int showFailure(const std::string& text)
 {
+    // The box waits for its button alone: Ctrl-C or SIGTERM meanwhile end the program with the
+    // failure's status.
+    platform::StopSignal::exitWith(kFailureStatus);
     platform::MessageBox::show(text, "warning");
     return kFailureStatus;
 }

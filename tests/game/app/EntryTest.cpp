@@ -1,13 +1,8 @@
 // The game executable as a child process: how it ends, and what it says when it fails.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <csignal>
 #include <string>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "support/ChildProcess.h"
@@ -50,29 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailedStart{"NoSoundPack", "no sound pack", {"Sound"}, "PKFile: Unable to load Sound\\sound.pk"}),
     [](const testing::TestParamInfo<FailedStart>& info) { return std::string(info.param.name); });
 
-// A leak sanitizer suppression list for a child, removed with the object.
-class SuppressionFile {
-public:
-    explicit SuppressionFile(const std::string& content)
-        : m_path((std::filesystem::temp_directory_path() / ("quenbrak-leaks-" + std::to_string(getpid()))).string())
-    {
-        std::ofstream(m_path) << content;
-    }
-    ~SuppressionFile()
-    {
-        std::remove(m_path.c_str());
-    }
-    const std::string& path() const
-    {
-        return m_path;
-    }
-
-private:
-    std::string m_path;
-};
-
-// A first copy runs in a real window: a second copy is refused with the message and a failure
-// status while the first goes on, and the first then quits from its menu with status 0.
+// A first copy runs in a real window: a second copy on the same display is refused with the
+// message and a failure status while the first goes on, and the first then quits from its menu
+// with status 0.
 TEST(Entry, SecondCopyIsRefusedAndTheFirstQuitsFromTheMenu)
 {
     if (!onPath("Xvfb") || !onPath("xdotool")) {
@@ -81,21 +56,18 @@ TEST(Entry, SecondCopyIsRefusedAndTheFirstQuitsFromTheMenu)
     VirtualDisplay display;
     ASSERT_TRUE(display.ready());
 
-    // The window system's session bus library leaks on its own; sanitized builds look past it.
-    const SuppressionFile suppressions("leak:libdbus-1.so\n");
-    ChildProcess first({builtGamePath()}, ".",
-                       {{"DISPLAY", display.name()},
-                        {"SDL_VIDEODRIVER", "x11"},
-                        {"LSAN_OPTIONS", "suppressions=" + suppressions.path()}});
+    ChildProcess first({builtGamePath()}, ".", display.gameEnvironment());
     ASSERT_TRUE(display.xdotool({"search", "--sync", "--name", "^Quenbrak$"})) << first.errorOutput();
 
-    ChildProcess second({builtGamePath()}, ".", {{"SDL_VIDEODRIVER", "offscreen"}});
-    ASSERT_TRUE(second.waitForExit(kStartTimeout));
-    EXPECT_NE(second.exitStatus(), 0);
-    EXPECT_NE(second.exitStatus(), -1);
-    EXPECT_NE(second.errorOutput().find("warning: Application::setVideoMode only one call is allowed!"),
-              std::string::npos)
+    ChildProcess second({builtGamePath()}, ".", display.gameEnvironment());
+    ASSERT_TRUE(second.waitForErrorOutput("warning: Application::setVideoMode only one call is allowed!",
+                                          kStartTimeout))
         << second.errorOutput();
+    EXPECT_TRUE(first.running());
+    // Its box waits for a button; a stop request ends it with the failure's status.
+    second.signal(SIGTERM);
+    ASSERT_TRUE(second.waitForExit(kStartTimeout));
+    EXPECT_EQ(second.exitStatus(), 1);
     EXPECT_TRUE(first.running());
 
     // Space leaves the splash (the focus alone may have done so; the menu ignores it).

@@ -24,11 +24,10 @@ TEST_P(FramePacing, HoldsSixtyFramesASecond)
     VirtualDisplay display;
     ASSERT_TRUE(display.ready());
     const PresentLog presents;
-    ChildProcess game({builtGamePath()}, ".",
-                      {{"DISPLAY", display.name()},
-                       {"SDL_VIDEODRIVER", "x11"},
-                       {"SDL_RENDER_DRIVER", GetParam()},
-                       presents.environment()});
+    ChildProcess::Environment environment = display.gameEnvironment();
+    environment.push_back({"SDL_RENDER_DRIVER", GetParam()});
+    environment.push_back(presents.environment());
+    ChildProcess game({builtGamePath()}, ".", environment);
     // Counted once the start's loading is well behind.
     ASSERT_TRUE(presents.waitFor(game, 30, kStartTimeout)) << game.errorOutput();
 

@@ -46,8 +46,9 @@ TEST_P(StartedFromElsewhere, RunsOnTheDataBesideIt)
         program = folder.path("quenbrak");
     }
     const PresentLog presents;
-    ChildProcess game({program}, folder.path(),
-                      {{"DISPLAY", display.name()}, {"SDL_VIDEODRIVER", "x11"}, presents.environment()});
+    ChildProcess::Environment environment = display.gameEnvironment();
+    environment.push_back(presents.environment());
+    ChildProcess game({program}, folder.path(), environment);
 
     // The first present follows the sound pack, the settings and the splash picture.
     EXPECT_TRUE(presents.waitFor(game, 1, kStartTimeout)) << game.errorOutput();
