@@ -1,8 +1,8 @@
 #include "game/level/EntityListLoader.h"
 
-#include <cctype>
 #include <cstdlib>
 
+#include "engine/files/FileParser.h"
 #include "game/level/FormationFileParser.h"
 #include "game/level/SpawnQueue.h"
 #include "platform/DataPath.h"
@@ -10,27 +10,6 @@
 namespace {
 
 const std::size_t kRecordTokens = 4;
-
-// The whitespace-separated tokens of the data, without those that begin with "#".
-std::vector<std::string> readTokens(const std::vector<unsigned char>& data)
-{
-    std::vector<std::string> tokens;
-    std::string token;
-    for (unsigned char c : data) {
-        if (std::isspace(c)) {
-            if (!token.empty() && token[0] != '#') {
-                tokens.push_back(token);
-            }
-            token.clear();
-        } else {
-            token += static_cast<char>(c);
-        }
-    }
-    if (!token.empty() && token[0] != '#') {
-        tokens.push_back(token);
-    }
-    return tokens;
-}
 
 // The scroll at which a record is due: its height above the level's bottom edge less a screen.
 float triggerValue(const std::string& row, const std::string& offset)
@@ -49,7 +28,7 @@ std::vector<SpawnInfo> EntityListLoader::readRecords()
     if (!platform::DataPath::readAll("Data\\entities.txt", data)) {
         return records;
     }
-    const std::vector<std::string> tokens = readTokens(data);
+    const std::vector<std::string> tokens = FileParser::readTokens(data);
     for (std::size_t i = 0; i + kRecordTokens <= tokens.size(); i += kRecordTokens) {
         const float x = static_cast<float>(std::strtod(tokens[i + 3].c_str(), nullptr));
         records.emplace_back(tokens[i], x, triggerValue(tokens[i + 1], tokens[i + 2]));
