@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up and runs every test: a build with warnings as errors, then one with ASan and UBSan.
+# Sets up and runs every test: a build with warnings as errors, then one with ASan and UBSan;
+# then builds the fuzz targets with clang and runs each for 20 s, side by side.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -11,3 +12,7 @@ bash scripts/setup.sh build-asan -DQUENBRAK_WERROR=ON -DQUENBRAK_SANITIZE=ON -DQ
   -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+bash scripts/setup.sh build-fuzz -DQUENBRAK_FUZZ=ON -DQUENBRAK_TESTS=OFF -DQUENBRAK_BENCHMARKS=OFF \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+bash scripts/fuzz.sh 20
