@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/world/CollisionManager.h"
 #include "engine/world/Entity.h"
+#include "fuzz/Handled.h"
 #include "game/level/Level.h"
 
 namespace {
@@ -54,8 +55,13 @@ void LevelFrames::play(Level& level)
     collisions->removeFromAllGroups(&small);
 }
 
-void LevelFrames::reset()
+void LevelFrames::run()
 {
+    readHandled([] {
+        Level level;
+        level.load("levels\\level01.lvl");
+        play(level);
+    });
     CollisionManager::getInstance()->clear();
     Level::m_scroll = 0.0f;
     Level::m_scrollSpeed = 0.0f;

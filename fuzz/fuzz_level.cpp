@@ -3,9 +3,7 @@
 #include <cstdint>
 
 #include "fuzz/FuzzFolder.h"
-#include "fuzz/Handled.h"
 #include "fuzz/LevelFrames.h"
-#include "game/level/Level.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -16,11 +14,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzFolder::write("levels/level01.lvl", data, size);
-    readHandled([] {
-        Level level;
-        level.load("levels\\level01.lvl");
-        LevelFrames::play(level);
-    });
-    LevelFrames::reset();
+    LevelFrames::run();
     return 0;
 }
