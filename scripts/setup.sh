@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkgconf libsdl2-dev libsdl2-mixer-dev libpng-dev libjpeg-dev
           libcairo2-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xdotool)
+          xvfb xdotool clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

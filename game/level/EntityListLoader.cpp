@@ -1,8 +1,8 @@
 #include "game/level/EntityListLoader.h"
 
-#include <cctype>
 #include <string>
 
+#include "engine/files/FileParser.h"
 #include "engine/files/NumberReader.h"
 #include "game/level/FormationFileParser.h"
 #include "game/level/SpawnQueue.h"
@@ -12,27 +12,6 @@ namespace {
 
 const std::size_t kRecordTokens = 4;
 const char* const kFileName = "Data\\entities.txt";
-
-// The whitespace-separated tokens of the data, without those that begin with "#".
-std::vector<std::string> readTokens(const std::vector<unsigned char>& data)
-{
-    std::vector<std::string> tokens;
-    std::string token;
-    for (unsigned char c : data) {
-        if (std::isspace(c)) {
-            if (!token.empty() && token[0] != '#') {
-                tokens.push_back(token);
-            }
-            token.clear();
-        } else {
-            token += static_cast<char>(c);
-        }
-    }
-    if (!token.empty() && token[0] != '#') {
-        tokens.push_back(token);
-    }
-    return tokens;
-}
 
 // A coordinate of the record at index (from 0).
 float coordinate(const std::string& text, const char* field, std::size_t index)
@@ -58,7 +37,7 @@ std::vector<SpawnInfo> EntityListLoader::readRecords()
     if (!platform::DataPath::readAll(kFileName, data)) {
         return records;
     }
-    const std::vector<std::string> tokens = readTokens(data);
+    const std::vector<std::string> tokens = FileParser::readTokens(data);
     for (std::size_t i = 0; i + kRecordTokens <= tokens.size(); i += kRecordTokens) {
         const std::size_t record = i / kRecordTokens;
         const float offset = coordinate(tokens[i + 2], "offset", record);

@@ -1,9 +1,11 @@
 #include "game/level/Layer.h"
 
 #include <sstream>
+#include <string>
 
 #include "engine/render/Sprite.h"
 #include "engine/world/CollisionManager.h"
+#include "engine/world/PolygonContactGroup.h"
 #include "game/level/TileGrid.h"
 #include "platform/DataPath.h"
 
@@ -33,7 +35,12 @@ Layer::Layer(const std::string& sheetName, bool collision)
       m_hasCollision(false)
 {
     if (collision) {
-        readCollisionTable(sheetName);
+        try {
+            readCollisionTable(sheetName);
+        } catch (...) {
+            delete m_sheet;
+            throw;
+        }
     }
 }
 
@@ -44,12 +51,20 @@ Layer::~Layer()
 
 void Layer::readCollisionTable(const std::string& sheetName)
 {
+    const std::string path = "data/" + sheetName + ".cmp";
     std::vector<unsigned char> data;
-    if (!platform::DataPath::readAll("data/" + sheetName + ".cmp", data)) {
+    if (!platform::DataPath::readAll(path, data)) {
         return;
     }
     m_collisionTable.assign(1, 0);
     readIntegers(std::string(data.begin(), data.end()), m_collisionTable);
+    // Refused here rather than when play first reaches a tile with the code.
+    for (std::size_t t = 1; t < m_collisionTable.size(); ++t) {
+        if (!PolygonContactGroup::isShape(m_collisionTable[t])) {
+            throw "Layer::readCollisionTable>> Invalid wall code " + std::to_string(m_collisionTable[t])
+                + " for tile " + std::to_string(t) + " in " + path;
+        }
+    }
     m_hasCollision = true;
 }
 

@@ -61,25 +61,26 @@ Level::~Level()
 void Level::load(const std::string& path)
 {
     std::vector<unsigned char> data;
-    if (platform::DataPath::readAll(path, data)) {
-        TextLines lines(data);
-        std::string line;
-        bool atLayer = lines.next(line) && line == ":Layer";
-        if (!atLayer && line == ":Levelinfo") {
-            bool collisionMade = false;
-            while (lines.next(line)) {
-                if (line == ":Layer") {
-                    atLayer = true;
-                    break;
-                }
-                readInfo(line, collisionMade, path);
+    if (!platform::DataPath::readAll(path, data)) {
+        throw "Level::load>> Unable to open level file " + path;
+    }
+    TextLines lines(data);
+    std::string line;
+    bool atLayer = lines.next(line) && line == ":Layer";
+    if (!atLayer && line == ":Levelinfo") {
+        bool collisionMade = false;
+        while (lines.next(line)) {
+            if (line == ":Layer") {
+                atLayer = true;
+                break;
             }
+            readInfo(line, collisionMade, path);
         }
-        if (atLayer) {
-            for (Layer* layer : m_layers) {
-                if (!readBlock(lines, *layer)) {
-                    break;
-                }
+    }
+    if (atLayer) {
+        for (Layer* layer : m_layers) {
+            if (!readBlock(lines, *layer)) {
+                break;
             }
         }
     }
@@ -90,6 +91,10 @@ void Level::load(const std::string& path)
         }
     }
     m_rows = m_maxTiles / TileGrid::Columns + (m_maxTiles % TileGrid::Columns != 0 ? 1 : 0);
+    // Without rows the level would be at its end at once and pass for won.
+    if (m_rows == 0) {
+        throw "Level::load>> No rows in level file " + path;
+    }
 }
 
 void Level::readInfo(const std::string& line, bool& collisionMade, const std::string& path)
