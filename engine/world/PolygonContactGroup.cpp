@@ -14,6 +14,8 @@ const float kScreenWidth = 1024.0f;
 const float kScreenHeight = 768.0f;
 // Below this radius an entity is tested by its movement, at or above by its circle.
 const float kSmallRadius = 5.0f;
+// Codes 1 to 5 reflect, 6 to 10 absorb.
+const int kLastShape = 10;
 
 // One outline runs from its first point to the next point equal to it.
 struct Outline {
@@ -77,6 +79,11 @@ void touchCircle(EdgeContact& contact, const Vector2& a, const Vector2& b, const
 PolygonContactGroup::PolygonContactGroup()
     : m_tileWidth(64), m_tileHeight(64), m_columns(16), m_rows(12), m_tiles()
 {
+}
+
+bool PolygonContactGroup::isShape(int code)
+{
+    return code >= 0 && code <= kLastShape;
 }
 
 void PolygonContactGroup::addTile(int shape)

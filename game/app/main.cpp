@@ -5,6 +5,7 @@
 #include "game/app/Game.h"
 #include "platform/LeakChecker.h"
 #include "platform/MessageBox.h"
+#include "platform/StopSignal.h"
 
 namespace {
 
@@ -14,6 +15,9 @@ const int kFailureStatus = 1;
 int showFailure(const std::string& text, const Game* game)
 {
     platform::LeakChecker::keepUntilExit(game);
+    // The box waits for its button alone: Ctrl-C or SIGTERM meanwhile end the program with the
+    // failure's status.
+    platform::StopSignal::exitWith(kFailureStatus);
     platform::MessageBox::show(text, "warning");
     return kFailureStatus;
 }

@@ -32,6 +32,7 @@ MegaphoonAlarmingController::~MegaphoonAlarmingController()
     if (m_scream != nullptr) {
         m_scream->stop();
     }
+    m_play.stop();
 }
 
 void MegaphoonAlarmingController::init()
@@ -61,6 +62,7 @@ void MegaphoonAlarmingController::update(float)
     }
     if (!m_screamStarted) {
         m_scream->play(true);
+        m_play = m_scream->getChannel();
         m_screamStarted = true;
     }
 }
@@ -78,6 +80,7 @@ void MegaphoonAlarmingController::onCollision(Entity*, const Vector2&, const Vec
 {
     startHitPause(new MegaphoonHitController(this));
     m_scream->stop();
+    m_play.stop();
     // Stopped once is enough: a held state that ends with its enemy must not stop the scream
     // another megaphoon has started since.
     m_scream = nullptr;

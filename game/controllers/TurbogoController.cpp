@@ -1,8 +1,8 @@
 #include "game/controllers/TurbogoController.h"
 
-#include <cstdlib>
 #include <string>
 
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Animation.h"
@@ -22,7 +22,7 @@ std::string setting(const std::string& key)
 
 float number(const std::string& key)
 {
-    return static_cast<float>(std::strtod(setting(key).c_str(), nullptr));
+    return NumberReader::real(*PropertySetManager::getInstance()->getPropertySet("turbogo"), key);
 }
 
 }

@@ -1,9 +1,9 @@
 #include "game/entities/PlayerTrailer.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/app/Timer.h"
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Sprite.h"
@@ -14,15 +14,6 @@
 #include "game/entities/Player.h"
 #include "game/entities/PlayerTrailerHealthParticleSystem.h"
 #include "game/entities/TrailerParticleSystem.h"
-
-namespace {
-
-float number(const PropertySet& set, const std::string& key)
-{
-    return static_cast<float>(std::strtod(set.getValue(key).c_str(), nullptr));
-}
-
-}
 
 PlayerTrailer::PlayerTrailer()
     : m_player(nullptr), m_exhaustTimer(nullptr), m_exhaustEmitter(nullptr), m_maxHealth(0.0f),
@@ -74,7 +65,7 @@ void PlayerTrailer::init()
     build();
 
     const PropertySet set = *PropertySetManager::getInstance()->getPropertySet("playerchain");
-    setCollisionRadius(number(set, "CollisionRadius"));
+    setCollisionRadius(NumberReader::real(set, "CollisionRadius"));
     replaceRenderable(new orv::Sprite(set.getValue("TrailerImage")));
     if (PlayerChainController* spring = dynamic_cast<PlayerChainController*>(getController())) {
         spring->setPushAway(false);
@@ -89,8 +80,8 @@ void PlayerTrailer::init()
     m_smokeEmitter->setMinSpeed(25);
     m_smokeEmitter->setSpreadX(3);
     m_smokeEmitter->setSpreadY(10);
-    record->setDamage(number(set, "TrailerDamage"));
-    record->setHealth(number(set, "TrailerHealth"));
+    record->setDamage(NumberReader::real(set, "TrailerDamage"));
+    record->setHealth(NumberReader::real(set, "TrailerHealth"));
     m_maxHealth = record->getHealth();
 
     park();
