@@ -81,18 +81,14 @@ TEST(Entry, SecondCopyIsRefusedAndTheFirstQuitsFromTheMenu)
 // status, and the game, which is not torn down, is not reported as leaked.
 TEST(Entry, AFailureInPlayShowsTheMessageAndLeavesNoLeakReport)
 {
-    if (!onPath("Xvfb") || !onPath("xdotool")) {
+    if (!VirtualDisplay::available()) {
         GTEST_SKIP() << "needs Xvfb and xdotool";
     }
     VirtualDisplay display;
     ASSERT_TRUE(display.ready());
 
     TempGameFolder folder({"Data/chain_part2.png"});
-    const SuppressionFile suppressions("leak:libdbus-1.so\n");
-    ChildProcess game({builtGamePath()}, folder.path(),
-                      {{"DISPLAY", display.name()},
-                       {"SDL_VIDEODRIVER", "x11"},
-                       {"LSAN_OPTIONS", "suppressions=" + suppressions.path()}});
+    ChildProcess game({builtGamePath()}, folder.path(), display.gameEnvironment());
     ASSERT_TRUE(display.xdotool({"search", "--sync", "--name", "^Quenbrak$"})) << game.errorOutput();
     ASSERT_TRUE(display.xdotool({"search", "--name", "^Quenbrak$", "windowfocus", "--sync"}));
     // Out of the splash, then "New game".
