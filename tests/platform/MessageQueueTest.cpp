@@ -8,6 +8,7 @@
 #include "platform/Message.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
+#include "support/KeyEvents.h"
 
 namespace {
 
@@ -30,18 +31,6 @@ std::intptr_t recordingProcedure(platform::Window* window, MessageType message, 
 {
     seen().push_back(Seen{message, wParam});
     return platform::MessageQueue::defaultProcedure(window, message, wParam, lParam);
-}
-
-void pushKeyAt(Uint32 type, SDL_Keycode key, SDL_Scancode scancode, bool repeat = false)
-{
-    SDL_Event event{};
-    event.type = type;
-    event.key.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.repeat = repeat ? 1 : 0;
-    event.key.keysym.sym = key;
-    event.key.keysym.scancode = scancode;
-    ASSERT_EQ(SDL_PushEvent(&event), 1);
 }
 
 void pushKey(Uint32 type, SDL_Keycode key, bool repeat = false)

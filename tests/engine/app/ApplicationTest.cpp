@@ -18,6 +18,7 @@
 #include "platform/PerformanceCounter.h"
 #include "platform/VirtualKey.h"
 #include "platform/Window.h"
+#include "support/KeyEvents.h"
 
 namespace {
 
@@ -42,18 +43,6 @@ public:
 
     std::vector<std::string> m_keys;
 };
-
-void pushKeyAt(Uint32 type, SDL_Keycode key, SDL_Scancode scancode, bool repeat = false)
-{
-    SDL_Event event{};
-    event.type = type;
-    event.key.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.repeat = repeat ? 1 : 0;
-    event.key.keysym.sym = key;
-    event.key.keysym.scancode = scancode;
-    ASSERT_EQ(SDL_PushEvent(&event), 1);
-}
 
 // A key event that names the key by its keycode alone.
 void pushKey(Uint32 type, SDL_Keycode key, bool repeat = false)
