@@ -35,6 +35,8 @@ void BM_Frame(benchmark::State& state)
                                                         768 + platform::Window::kFrameHeight);
     Renderer::getInstance()->init(window, 1024, 768, false);
     platform::GraphicsDevice* device = Renderer::getInstance()->getDevice();
+    // The drawing alone is measured: presents do not wait for the display.
+    device->setVsync(false);
     platform::Texture* tile = platform::Texture::createFromPixels(device, picture(64, 64));
     platform::Texture* sprite = platform::Texture::createFromPixels(device, picture(55, 55));
     std::deque<Vector2> trail;

@@ -4,8 +4,8 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace platform {
 namespace {
@@ -20,6 +20,12 @@ bool isRegularFile(const std::string& path)
 {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool isFolder(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // The entry of folder dir named like name regardless of case; empty when there is none.
@@ -60,13 +66,12 @@ std::vector<std::string> components(const std::string& path)
     return parts;
 }
 
-}
-
-std::string DataPath::resolve(const std::string& path)
+// Resolves the components of path one by one below start ("" for the working folder, "/" for
+// the root).
+std::string resolveBelow(const std::string& start, const std::string& path)
 {
-    const bool absolute = !path.empty() && (path[0] == '/' || path[0] == '\\');
-    std::string plain = absolute ? "/" : "";
-    std::string resolved = plain;
+    std::string plain = start;
+    std::string resolved = start;
     bool matching = true;
     for (const std::string& part : components(path)) {
         const std::string sep = (plain.empty() || plain == "/") ? "" : "/";
@@ -89,18 +94,58 @@ std::string DataPath::resolve(const std::string& path)
     return matching ? resolved : plain;
 }
 
+// A folder holds the game's data when it has a Data folder, named in any case.
+bool holdsGameData(const std::string& folder)
+{
+    return isFolder(resolveBelow(folder, "Data"));
+}
+
+// The folder of the running executable; empty when it cannot be read.
+std::string programFolder()
+{
+    std::error_code failed;
+    return std::filesystem::read_symlink("/proc/self/exe", failed).parent_path().string();
+}
+
+// Where relative data paths start: the working folder when it holds the game's data, otherwise
+// the executable's folder when that does (a game started from elsewhere), otherwise the
+// working folder still.
+std::string dataFolder()
+{
+    if (holdsGameData("")) {
+        return std::string();
+    }
+    const std::string folder = programFolder();
+    return !folder.empty() && holdsGameData(folder) ? folder : std::string();
+}
+
+}
+
+std::string DataPath::resolve(const std::string& path)
+{
+    const bool absolute = !path.empty() && (path[0] == '/' || path[0] == '\\');
+    return resolveBelow(absolute ? "/" : dataFolder(), path);
+}
+
 bool DataPath::readAll(const std::string& path, std::vector<unsigned char>& out)
 {
     const std::string hostPath = resolve(path);
     if (!isRegularFile(hostPath)) {
         return false;
     }
-    std::ifstream in(hostPath, std::ios::binary);
-    if (!in) {
+    // Sized once from the file, so the buffer holds no more than the file.
+    std::ifstream in(hostPath, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+    if (size < 0 || !in.seekg(0)) {
         return false;
     }
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    if (in.gcount() != size) {
+        return false;
+    }
+    out.swap(bytes);
+    return true;
 }
 
 }

@@ -2,6 +2,12 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/ImageCodec.h"
 #include "platform/Texture.h"
 #include "platform/Window.h"
@@ -18,6 +24,32 @@ void coverDesktop(SDL_Window* window)
         SDL_SetWindowPosition(window, 0, 0);
         SDL_SetWindowSize(window, desktop.w, desktop.h);
     }
+}
+
+// Whether the device itself must hold presents to the refresh: on a real display, when the
+// renderer is the software one (which reports a wait it does not make) or reports no wait.
+bool needsOwnPacing(SDL_Renderer* renderer)
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) {
+        return false;
+    }
+    for (const char* headless : {"offscreen", "dummy", "evdev"}) {
+        if (std::strcmp(driver, headless) == 0) {
+            return false;
+        }
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) {
+        return true;
+    }
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0 || (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0;
+}
+
+int openPresentLog()
+{
+    const char* path = std::getenv("QUENBRAK_TEST_PRESENT_LOG");
+    return path == nullptr ? -1 : ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
 }
 
 }
@@ -49,7 +81,8 @@ GraphicsDevice* Graphics::createDevice(Window* window, const PresentParameters& 
 
 GraphicsDevice::GraphicsDevice(Window* window, SDL_Renderer* renderer)
     : m_window(window), m_renderer(renderer), m_state(DeviceState::Ok), m_inScene(false),
-      m_resetFails(false), m_resetCount(0)
+      m_resetFails(false), m_resetCount(0), m_vsync(true), m_selfPaced(needsOwnPacing(renderer)),
+      m_presentLog(openPresentLog())
 {
     m_window->attachDevice();
 }
@@ -61,6 +94,9 @@ GraphicsDevice::~GraphicsDevice()
     }
     SDL_DestroyRenderer(m_renderer);
     m_window->detachDevice();
+    if (m_presentLog >= 0) {
+        ::close(m_presentLog);
+    }
 }
 
 bool GraphicsDevice::apply(const PresentParameters& parameters)
@@ -81,6 +117,9 @@ bool GraphicsDevice::apply(const PresentParameters& parameters)
     if (SDL_RenderSetLogicalSize(m_renderer, width, height) != 0) {
         return false;
     }
+    SDL_DisplayMode display;
+    const bool known = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &display) == 0;
+    m_pacer.setRefreshRate(known ? display.refresh_rate : 0);
     m_parameters = parameters;
     return true;
 }
@@ -126,8 +165,31 @@ bool GraphicsDevice::present()
     if (isLost()) {
         return false;
     }
+    if (m_vsync && m_selfPaced) {
+        m_pacer.wait();
+    }
     SDL_RenderPresent(m_renderer);
+    notePresent();
     return true;
+}
+
+void GraphicsDevice::setVsync(bool on)
+{
+    m_vsync = on;
+    if (!m_selfPaced) {
+        SDL_RenderSetVSync(m_renderer, on ? 1 : 0);
+    }
+}
+
+void GraphicsDevice::notePresent()
+{
+    if (m_presentLog >= 0) {
+        const char mark = '.';
+        if (::write(m_presentLog, &mark, 1) != 1) {
+            ::close(m_presentLog);
+            m_presentLog = -1;
+        }
+    }
 }
 
 bool GraphicsDevice::clear(std::uint32_t argb)
@@ -173,6 +235,21 @@ bool GraphicsDevice::readPixels(Pixels& out) const
 const PresentParameters& GraphicsDevice::getPresentParameters() const
 {
     return m_parameters;
+}
+
+ImageLimit GraphicsDevice::getTextureLimit() const
+{
+    ImageLimit limit;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_renderer, &info) == 0) {
+        if (info.max_texture_width > 0) {
+            limit.width = info.max_texture_width;
+        }
+        if (info.max_texture_height > 0) {
+            limit.height = info.max_texture_height;
+        }
+    }
+    return limit;
 }
 
 void GraphicsDevice::simulateLoss(DeviceState state)

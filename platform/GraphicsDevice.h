@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <set>
 
+#include "platform/FramePacer.h"
+#include "platform/ImageCodec.h"
+
 struct SDL_Renderer;
 
 namespace platform {
 
 class Texture;
 class Window;
-struct Pixels;
 
 enum class PixelFormat {
     Unknown,
@@ -41,6 +43,9 @@ enum class DeviceState {
 
 // The drawing device of one window. Drawing done while the device is lost has no effect.
 // Linux never takes the device away; tests make it lost with simulateLoss.
+// A present waits for the display's next refresh: the renderer's own wait where it has one,
+// otherwise the device's, at the refresh rate of the window's display. Windows of the offscreen
+// and dummy video drivers show on no display, and their presents never wait.
 class GraphicsDevice {
 public:
     ~GraphicsDevice();
@@ -54,6 +59,8 @@ public:
     bool beginScene();
     bool endScene();
     bool present();
+    // Presents wait for the refresh while on, the default; off, they never wait.
+    void setVsync(bool on);
     bool clear(std::uint32_t argb);
     bool isLost() const;
 
@@ -61,6 +68,8 @@ public:
     // back buffer itself, in full screen the scaled picture with the bars beside it.
     bool readPixels(Pixels& out) const;
     const PresentParameters& getPresentParameters() const;
+    // The largest texture the renderer takes; the default limit where it names none.
+    ImageLimit getTextureLimit() const;
 
     // The device behaves as lost in the given state until a reset succeeds.
     void simulateLoss(DeviceState state);
@@ -77,6 +86,7 @@ private:
     friend class Graphics;
     GraphicsDevice(Window* window, SDL_Renderer* renderer);
     bool apply(const PresentParameters& parameters);
+    void notePresent();
 
     Window* m_window;
     SDL_Renderer* m_renderer;
@@ -86,6 +96,12 @@ private:
     bool m_resetFails;
     int m_resetCount;
     std::set<Texture*> m_textures;
+    // Whether presents wait for the refresh, and whether the device does the waiting itself.
+    bool m_vsync;
+    bool m_selfPaced;
+    FramePacer m_pacer;
+    // A file that gets a byte per present when the environment names one for a test.
+    int m_presentLog;
 };
 
 // Makes graphics devices.

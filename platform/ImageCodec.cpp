@@ -1,11 +1,11 @@
 #include "platform/ImageCodec.h"
 
-#include <csetjmp>
-#include <cstdio>
 #include <cstring>
 
-#include <jpeglib.h>
 #include <png.h>
+
+#include "platform/JpegDecoder.h"
+#include "platform/PngDecoder.h"
 
 namespace platform {
 namespace {
@@ -18,86 +18,6 @@ bool startsWith(const std::vector<unsigned char>& bytes, const unsigned char* si
     return bytes.size() >= size && std::memcmp(bytes.data(), signature, size) == 0;
 }
 
-bool decodePng(const std::vector<unsigned char>& bytes, Pixels& out)
-{
-    png_image image;
-    std::memset(&image, 0, sizeof(image));
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
-        return false;
-    }
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr) == 0) {
-        png_image_free(&image);
-        return false;
-    }
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    out.rgba.swap(rgba);
-    return true;
-}
-
-struct JpegError {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-};
-
-void onJpegError(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
-}
-
-void ignoreJpegMessage(j_common_ptr)
-{
-}
-
-// Only plain C objects live between setjmp and a possible longjmp.
-bool decodeJpegInto(const std::vector<unsigned char>& bytes, jpeg_decompress_struct& info,
-                    std::vector<std::uint8_t>& rgba)
-{
-    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
-        return false;
-    }
-    info.out_color_space = JCS_EXT_RGBA;
-    jpeg_start_decompress(&info);
-    const std::size_t stride = static_cast<std::size_t>(info.output_width) * 4;
-    rgba.resize(stride * info.output_height);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = rgba.data() + stride * info.output_scanline;
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    return true;
-}
-
-bool decodeJpeg(const std::vector<unsigned char>& bytes, Pixels& out)
-{
-    jpeg_decompress_struct info;
-    JpegError error;
-    info.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = onJpegError;
-    error.manager.output_message = ignoreJpegMessage;
-    std::vector<std::uint8_t> rgba;
-    if (setjmp(error.jump) != 0) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    const bool decoded = decodeJpegInto(bytes, info, rgba);
-    const int width = static_cast<int>(info.output_width);
-    const int height = static_cast<int>(info.output_height);
-    jpeg_destroy_decompress(&info);
-    if (!decoded) {
-        return false;
-    }
-    out.width = width;
-    out.height = height;
-    out.rgba.swap(rgba);
-    return true;
-}
-
 }
 
 std::uint32_t Pixels::argbAt(int x, int y) const
@@ -106,13 +26,16 @@ std::uint32_t Pixels::argbAt(int x, int y) const
     return (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
 }
 
-bool ImageCodec::decode(const std::vector<unsigned char>& bytes, Pixels& out)
+bool ImageCodec::decode(const std::vector<unsigned char>& bytes, Pixels& out, const ImageLimit& limit)
 {
+    if (limit.width <= 0 || limit.height <= 0) {
+        return false;
+    }
     if (startsWith(bytes, kPngSignature, sizeof(kPngSignature))) {
-        return decodePng(bytes, out);
+        return PngDecoder::decode(bytes, limit, out);
     }
     if (startsWith(bytes, kJpegSignature, sizeof(kJpegSignature))) {
-        return decodeJpeg(bytes, out);
+        return JpegDecoder::decode(bytes, limit, out);
     }
     return false;
 }

@@ -4,26 +4,18 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+
+#include "platform/Display.h"
 
 namespace platform {
-namespace {
-
-bool isHeadlessDriver(const char* driver)
-{
-    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
-           std::strcmp(driver, "evdev") == 0;
-}
-
-}
 
 bool MessageBox::canShow()
 {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr) {
-        driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (const char* driver = SDL_GetCurrentVideoDriver()) {
+        return !Display::isHeadlessDriver(driver);
     }
-    if (driver != nullptr && isHeadlessDriver(driver)) {
+    const char* named = SDL_getenv("SDL_VIDEODRIVER");
+    if ((named != nullptr && Display::isHeadlessDriver(named)) || Display::isUnreachable()) {
         return false;
     }
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;

@@ -33,25 +33,30 @@ bool isSystemKey(int code, std::uint16_t modifiers)
     return code == vk::Menu || code == vk::F10 || (modifiers & KMOD_ALT) != 0;
 }
 
-bool translateKey(const SDL_KeyboardEvent& key, Message& out)
+// What tells one key from another while it is held: its place, or its code when the event
+// names no place.
+int heldKeyOf(const SDL_Keysym& keysym, int code)
 {
-    const int code = VirtualKey::fromKeycode(key.keysym.sym);
-    if (code == 0) {
-        return false;
-    }
+    return keysym.scancode != SDL_SCANCODE_UNKNOWN ? static_cast<int>(keysym.scancode)
+                                                    : SDL_NUM_SCANCODES + code;
+}
+
+void translateKey(const SDL_KeyboardEvent& key, Message& out)
+{
+    const int code = VirtualKey::fromKey(key.keysym.sym, key.keysym.scancode);
+    const int held = heldKeyOf(key.keysym, code);
     const bool system = isSystemKey(code, key.keysym.mod);
     out.wParam = static_cast<std::uintptr_t>(code);
     const std::intptr_t alt = (key.keysym.mod & KMOD_ALT) != 0 ? kAltDown : 0;
     if (key.type == SDL_KEYDOWN) {
-        const bool wasDown = key.repeat != 0 || !state().keysDown.insert(code).second;
+        const bool wasDown = key.repeat != 0 || !state().keysDown.insert(held).second;
         out.type = system ? MessageType::SystemKeyDown : MessageType::KeyDown;
         out.lParam = (wasDown ? kKeyWasDown : 0) | alt;
     } else {
-        state().keysDown.erase(code);
+        state().keysDown.erase(held);
         out.type = system ? MessageType::SystemKeyUp : MessageType::KeyUp;
         out.lParam = alt;
     }
-    return true;
 }
 
 bool translateWindowEvent(const SDL_WindowEvent& event, Message& out)
@@ -98,7 +103,8 @@ bool translate(const SDL_Event& event, Message& out)
     switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        return translateKey(event.key, out);
+        translateKey(event.key, out);
+        return true;
     case SDL_WINDOWEVENT:
         return translateWindowEvent(event.window, out);
     case SDL_MOUSEMOTION:

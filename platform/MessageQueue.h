@@ -7,9 +7,11 @@
 namespace platform {
 
 // The program's one message queue: posted messages first, then what the window system
-// reports, translated one event at a time. Key presses carry kKeyWasDown in lParam when the
-// key was already down (an auto-repeat, or a press without a release in between); losing the
-// focus forgets which keys were down.
+// reports, translated one event at a time. Every key press and release becomes one message
+// with the key's virtual-key code. Key presses carry kKeyWasDown in lParam when the key was
+// already down (an auto-repeat, or a press without a release in between); keys that share a
+// code, as the two Shift keys do, are held each on its own. Losing the focus forgets which keys
+// were down.
 class MessageQueue {
 public:
     // Removes the next message into out; false when none waits.

@@ -42,6 +42,11 @@ void PerformanceCounter::useManualClock(bool on)
     manual().on = on;
 }
 
+bool PerformanceCounter::usesManualClock()
+{
+    return manual().on;
+}
+
 void PerformanceCounter::advanceSeconds(double seconds)
 {
     manual().ticks += static_cast<std::int64_t>(seconds * kTicksPerSecond);

@@ -13,6 +13,7 @@ public:
 
     // While the manual clock is on, query() returns a value that only advanceSeconds() moves.
     static void useManualClock(bool on);
+    static bool usesManualClock();
     static void advanceSeconds(double seconds);
 };
 

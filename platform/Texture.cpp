@@ -14,7 +14,8 @@ Texture* Texture::createFromFile(GraphicsDevice* device, const std::string& path
 {
     std::vector<unsigned char> bytes;
     Pixels pixels;
-    if (!DataPath::readAll(path, bytes) || !ImageCodec::decode(bytes, pixels)) {
+    if (device == nullptr || !DataPath::readAll(path, bytes)
+        || !ImageCodec::decode(bytes, pixels, device->getTextureLimit())) {
         return nullptr;
     }
     Texture* texture = createFromPixels(device, pixels);

@@ -18,8 +18,8 @@ struct ImageInfo {
 // A device released first leaves its textures empty rather than dangling.
 class Texture {
 public:
-    // Loads the PNG or JPEG file at a data path (see DataPath); null when it is missing or
-    // not an image. info, when given, receives the file's size.
+    // Loads the PNG or JPEG file at a data path (see DataPath); null when it is missing, not an
+    // image or larger than the device's textures. info, when given, receives the file's size.
     static Texture* createFromFile(GraphicsDevice* device, const std::string& path, ImageInfo* info);
     static Texture* createFromPixels(GraphicsDevice* device, const Pixels& pixels);
     ~Texture();

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "platform/Display.h"
 #include "platform/InstanceLock.h"
 
 namespace platform {
@@ -25,19 +26,6 @@ Registry& registry()
 {
     static Registry instance;
     return instance;
-}
-
-bool startVideo()
-{
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
-        return true;
-    }
-    // Closing the window is a message to the window's procedure, not a quit of its own.
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    // The software renderer presents straight into the window's framebuffer rather than through
-    // a GL texture, which would load the GL driver for nothing.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 void holdInstanceLock(const std::string& className)
@@ -100,13 +88,15 @@ std::string Window::instanceLockName(const std::string& className)
     if (!registry().lockName.empty()) {
         return registry().lockName;
     }
-    return className + "." + std::to_string(getuid());
+    const std::string name = className + "." + std::to_string(getuid());
+    const std::string display = Display::scope();
+    return display.empty() ? name : name + "." + display;
 }
 
 Window* Window::create(const std::string& className, const std::string& title, int x, int y,
                        int outerWidth, int outerHeight)
 {
-    if (registry().classes.count(className) == 0 || !startVideo()) {
+    if (registry().classes.count(className) == 0 || !Display::open()) {
         return nullptr;
     }
     const int width = std::max(outerWidth - kFrameWidth, 1);

@@ -30,11 +30,13 @@ public:
 
     // A window of the class in this process, or null.
     static Window* find(const std::string& className);
-    // True when a window of the class exists in this process or in any other of this user's.
+    // True when a window of the class exists in this process or in any other of this user's on
+    // the same display.
     static bool exists(const std::string& className);
 
     // The name of the lock that says a window of a class exists; empty (the default) means
-    // the class name followed by "." and the user id. Tests set their own.
+    // the class name, ".", the user id and, once video runs, "." and the display's scope
+    // (Display::scope). Tests set their own.
     static void setInstanceLockName(const std::string& name);
     static std::string instanceLockName(const std::string& className);
 

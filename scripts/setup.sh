@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages), then configures and builds into $1 (default: build).
-# Further arguments go to CMake.
+# Further arguments go to CMake. The generator is Ninja unless QUENBRAK_GENERATOR names another;
+# set to nothing, CMake chooses (its default, or the one a configured build folder already has).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkgconf libsdl2-dev libsdl2-mixer-dev libpng-dev libjpeg-dev
           libcairo2-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xdotool)
+          xvfb xdotool clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -21,5 +22,6 @@ fi
 
 build=${1:-build}
 shift || true
-cmake -S . -B "$build" -G Ninja "$@" > /dev/null
+generator=${QUENBRAK_GENERATOR-Ninja}
+cmake -S . -B "$build" ${generator:+-G "$generator"} "$@" > /dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/sound/SoundManager.h"
 #include "platform/Cursor.h"
+#include "platform/Display.h"
 #include "platform/MessageQueue.h"
 #include "platform/PerformanceCounter.h"
 #include "platform/TimerResolution.h"
@@ -76,6 +77,10 @@ void Application::setVideoMode(int width, int height, bool fullscreen)
 {
     m_width = width;
     m_height = height;
+    // Whether a copy already has a window is asked of the display the window will open on.
+    if (!platform::Display::open()) {
+        throw "Application::setVideoMode no display to open the window on!";
+    }
     if (platform::Window::exists(kClassName)) {
         throw "Application::setVideoMode only one call is allowed!";
     }

@@ -3,29 +3,35 @@
 #include "platform/DataPath.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cctype>
 
-namespace {
-
-std::vector<std::string> readTokens(const std::string& fileName)
+std::vector<std::string> FileParser::readTokens(const std::vector<unsigned char>& data)
 {
     std::vector<std::string> tokens;
-    std::ifstream in(platform::DataPath::resolve(fileName));
     std::string token;
-    while (in >> token) {
-        if (token[0] != '#') {
-            tokens.push_back(token);
+    for (unsigned char c : data) {
+        if (std::isspace(c)) {
+            if (!token.empty() && token[0] != '#') {
+                tokens.push_back(token);
+            }
+            token.clear();
+        } else {
+            token += static_cast<char>(c);
         }
     }
-    tokens.erase(std::remove(tokens.begin(), tokens.end(), "="), tokens.end());
+    if (!token.empty() && token[0] != '#') {
+        tokens.push_back(token);
+    }
     return tokens;
-}
-
 }
 
 void FileParser::parse(const std::string& fileName)
 {
-    const std::vector<std::string> tokens = readTokens(fileName);
+    // Only a regular file is read: a device or a pipe named here would never end.
+    std::vector<unsigned char> data;
+    platform::DataPath::readAll(fileName, data);
+    std::vector<std::string> tokens = readTokens(data);
+    tokens.erase(std::remove(tokens.begin(), tokens.end(), "="), tokens.end());
     // The start is not cleared by ";end": a further ";end" reuses the last ";begin".
     std::vector<std::string>::const_iterator start = tokens.end();
     for (auto it = tokens.begin(); it != tokens.end(); ++it) {

@@ -11,7 +11,10 @@ bool intersectSegments(const Vector2& a1, const Vector2& a2, const Vector2& b1, 
     }
     const float t = (b.x * (a1.y - b1.y) - b.y * (a1.x - b1.x)) / d;
     const float u = (a.x * (a1.y - b1.y) - a.y * (a1.x - b1.x)) / d;
-    if (t < 0.0f || t >= 1.0f || u < 0.0f || u >= 1.0f) {
+    // Written as an acceptance, so that a not-a-number t or u, from a coordinate that is not a
+    // number or is infinite, makes no crossing.
+    const bool crosses = t >= 0.0f && t < 1.0f && u >= 0.0f && u < 1.0f;
+    if (!crosses) {
         return false;
     }
     *out = a1 + a * t;

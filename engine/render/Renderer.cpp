@@ -52,14 +52,24 @@ Renderer::Renderer()
 
 Renderer::~Renderer()
 {
+    release();
+}
+
+void Renderer::release()
+{
     delete m_line;
+    m_line = nullptr;
     delete m_sprite;
+    m_sprite = nullptr;
     delete m_device;
+    m_device = nullptr;
     delete m_d3d;
+    m_d3d = nullptr;
 }
 
 void Renderer::init(platform::Window* window, int width, int height, bool fullscreen)
 {
+    release();
     m_width = width;
     m_height = height;
     m_fullscreen = fullscreen;

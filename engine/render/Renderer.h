@@ -21,6 +21,8 @@ public:
     static Renderer* getInstance();
     static void destroy();
 
+    // Creates the device and its sprite and line objects; what an earlier call made is released
+    // first.
     void init(platform::Window* window, int width, int height, bool fullscreen);
     // Resets a device that is ready for it; true when the frame may be drawn.
     bool repairIfLost();
@@ -45,6 +47,9 @@ private:
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
+
+    // Releases the line, the sprite, the device and the graphics object, each when present.
+    void release();
 
     int m_width;
     int m_height;

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// One entry of a sound pack: size bytes at data, owned by the pack.
+// One entry of a sound pack: size bytes at data, held by the pack (entries whose blocks overlap
+// share them).
 struct PKEntry {
     std::uint32_t size;
     unsigned char* data;

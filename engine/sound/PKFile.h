@@ -2,16 +2,19 @@
 
 #include "engine/sound/PKEntry.h"
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
-// A sound pack read into memory: every entry's bytes by entry name (case-sensitive). The
-// buffers stay where they are as long as the pack lives.
+// A sound pack read into memory: every entry's bytes by entry name (case-sensitive). Each file
+// is held once and its entries point into it, so overlapping records cost nothing more; the
+// bytes stay where they are as long as the pack lives.
 class PKFile {
 public:
     PKFile();
     explicit PKFile(const std::string& path);
-    ~PKFile();
 
     PKFile(const PKFile&) = delete;
     PKFile& operator=(const PKFile&) = delete;
@@ -21,12 +24,18 @@ public:
     void load(const std::string& path);
     // The entry of exactly that name, or null.
     PKEntry* find(const std::string& name);
+    // The bytes held for the entries: each loaded file that an entry still points into, once.
+    std::uint64_t getBytesHeld() const;
 
 private:
-    typedef std::map<std::string, PKEntry> Entries;
+    typedef std::shared_ptr<std::vector<unsigned char>> FileBytes;
+    struct Stored {
+        PKEntry entry;
+        FileBytes file;
+    };
+    typedef std::map<std::string, Stored> Entries;
 
-    static void freeAll(Entries& entries);
-    static void readAll(std::istream& in, std::uint64_t fileSize, Entries& entries);
+    static bool readDirectory(const FileBytes& file, Entries& entries);
 
     Entries m_entries;
 };

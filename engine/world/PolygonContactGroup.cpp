@@ -21,10 +21,8 @@ const std::size_t kMostPoints = 5;
     throw "PolygonContactGroup::shapeToDots>> Invalid shape!";
 }
 
-bool inTable(int code)
-{
-    return code >= 0 && code <= 10;
-}
+// Codes 1 to 5 reflect, 6 to 10 absorb.
+const int kLastShape = 10;
 
 // The outlines of codes 1 to 5, codes 6 to 10 having those of 1 to 5, by the tile's corners:
 // 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left. The diagonal of a half tile runs from
@@ -54,10 +52,15 @@ PolygonContactGroup::PolygonContactGroup()
 {
 }
 
+bool PolygonContactGroup::isShape(int code)
+{
+    return code >= 0 && code <= kLastShape;
+}
+
 void PolygonContactGroup::addTile(int shape)
 {
     m_tiles.push_back(shape);
-    if (!inTable(shape)) {
+    if (!isShape(shape)) {
         ++m_invalidTiles;
     }
 }
@@ -94,7 +97,7 @@ std::size_t PolygonContactGroup::outline(Vector2* out, int shape, const Span& co
     if (shape == 0) {
         return 0;
     }
-    if (!inTable(shape)) {
+    if (!isShape(shape)) {
         invalidShape();
     }
     const Vector2 corners[4] = {Vector2(column.low, row.low), Vector2(column.high, row.low),
@@ -260,7 +263,7 @@ void PolygonContactGroup::checkTiles(Entity* entity, const Layout& layout, const
         for (int k = firstColumn; k <= lastColumn; ++k) {
             const int code = tileAt(b.firstRow + r, b.firstColumn + k);
             if (code == 0
-                || (inTable(code) && (rowOut[r] || columnOut[k]
+                || (isShape(code) && (rowOut[r] || columnOut[k]
                                          || (rowClear[r] && columnClear[k]
                                              && diagonalOutOfReach(code, columns[k], rows[r], search))))) {
                 continue;

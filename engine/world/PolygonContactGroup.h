@@ -15,6 +15,9 @@ class PolygonContactGroup {
 public:
     PolygonContactGroup();
 
+    // Whether the code is a wall shape code: 0 (no wall) to 10.
+    static bool isShape(int code);
+
     // Puts the code in front of the others; the value is checked only when its tile is examined.
     void addTile(int shape);
     void clearTiles();

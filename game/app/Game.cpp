@@ -1,9 +1,9 @@
 #include "game/app/Game.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/app/KeyboardManager.h"
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/TextureManager.h"
@@ -20,7 +20,7 @@ const float kMaxFrameTime = 0.02f;
 bool readFullscreen()
 {
     PropertySet screenMode = *PropertySetManager::getInstance()->getPropertySet("screenMode");
-    return std::strtod(screenMode.getValue("fullscreen").c_str(), nullptr) != 0.0;
+    return NumberReader::flag(screenMode, "fullscreen");
 }
 
 }

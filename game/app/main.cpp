@@ -3,14 +3,21 @@
 
 #include "engine/app/Application.h"
 #include "game/app/Game.h"
+#include "platform/LeakChecker.h"
 #include "platform/MessageBox.h"
+#include "platform/StopSignal.h"
 
 namespace {
 
 const int kFailureStatus = 1;
 
-int showFailure(const std::string& text)
+// A game that was built stays until the process ends: the leak checker is told so.
+int showFailure(const std::string& text, const Game* game)
 {
+    platform::LeakChecker::keepUntilExit(game);
+    // The box waits for its button alone: Ctrl-C or SIGTERM meanwhile end the program with the
+    // failure's status.
+    platform::StopSignal::exitWith(kFailureStatus);
     platform::MessageBox::show(text, "warning");
     return kFailureStatus;
 }
@@ -21,16 +28,17 @@ int showFailure(const std::string& text)
 // program ends with a failure status. After a failure the game is not torn down.
 int main()
 {
+    Game* game = nullptr;
     try {
-        Game* game = new Game;
+        game = new Game;
         orv::Application::run(game);
         delete game;
     } catch (const std::string& text) {
-        return showFailure(text);
+        return showFailure(text, game);
     } catch (const char* text) {
-        return showFailure(text);
+        return showFailure(text, game);
     } catch (const std::exception& failure) {
-        return showFailure(failure.what());
+        return showFailure(failure.what(), game);
     }
     return 0;
 }

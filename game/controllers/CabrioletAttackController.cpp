@@ -1,5 +1,7 @@
 #include "game/controllers/CabrioletAttackController.h"
 
+#include <memory>
+
 #include "engine/render/OneTimePlayer.h"
 #include "engine/world/Entity.h"
 #include "game/controllers/CabrioletHitController.h"
@@ -56,11 +58,11 @@ void CabrioletAttackController::throwNut()
     if (m_nutThrown) {
         return;
     }
-    Entity* nut = EntityFactory::getInstance()->create("cabrioletNut");
+    std::unique_ptr<Entity> nut(EntityFactory::getInstance()->create("cabrioletNut"));
     nut->setX(m_entity->getX() + NutOffsetX);
     nut->setY(m_entity->getY() + NutOffsetY);
     nut->init();
-    nut->addToWorld();
+    nut.release()->addToWorld();
     m_nutThrown = true;
 }
 

@@ -1,8 +1,8 @@
 #include "game/controllers/CabrioletNutController.h"
 
-#include <cstdlib>
 #include <string>
 
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Animation.h"
@@ -14,11 +14,6 @@
 namespace {
 
 const unsigned FrameSide = 20;
-
-float number(const PropertySet& set, const std::string& key)
-{
-    return static_cast<float>(std::strtod(set.getValue(key).c_str(), nullptr));
-}
 
 }
 
@@ -39,16 +34,16 @@ void CabrioletNutController::init()
         // No direction to scale: straight down rather than a NaN position.
         m_velocity.set(0.0f, 1.0f);
     }
-    m_velocity.setLength(number(set, "Velocity"));
+    m_velocity.setLength(NumberReader::real(set, "Velocity"));
 
     m_player = new orv::LoopPlayer;
     m_animation = new orv::Animation(set.getValue("Animation"), FrameSide, FrameSide, m_player);
     m_entity->setRenderable(m_animation);
 
     Health* health = m_entity->getHealth();
-    health->setDamage(number(set, "Damage"));
-    health->setHealth(number(set, "Health"));
-    m_entity->setCollisionRadius(number(set, "CollisionRadius"));
+    health->setDamage(NumberReader::real(set, "Damage"));
+    health->setHealth(NumberReader::real(set, "Health"));
+    m_entity->setCollisionRadius(NumberReader::real(set, "CollisionRadius"));
 }
 
 void CabrioletNutController::update(float dt)

@@ -1,7 +1,6 @@
 #include "game/controllers/CabrioletState.h"
 
-#include <cstdlib>
-
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Animation.h"
@@ -21,7 +20,7 @@ std::string CabrioletState::text(const std::string& key)
 
 float CabrioletState::number(const std::string& key)
 {
-    return static_cast<float>(std::strtod(text(key).c_str(), nullptr));
+    return NumberReader::real(*PropertySetManager::getInstance()->getPropertySet("cabriolet"), key);
 }
 
 orv::Animation* CabrioletState::showOnce(const std::string& key, orv::OneTimePlayer*& player)
@@ -33,11 +32,4 @@ orv::Animation* CabrioletState::showOnce(const std::string& key, orv::OneTimePla
     delete player;
     player = fresh;
     return animation;
-}
-
-void CabrioletState::handOver(Controller* next)
-{
-    m_entity->setController(next);
-    next->init();
-    delete this;
 }

@@ -10,7 +10,7 @@ class OneTimePlayer;
 }
 
 // A state of the cabriolet's cycle: reads the set "cabriolet" and hands the entity on to the
-// next state, which destroys this one.
+// next state with handOver, which destroys this one.
 class CabrioletState : public EnemyController {
 protected:
     static std::string text(const std::string& key);
@@ -20,8 +20,4 @@ protected:
     // player given is freed (its animation went with the graphics it replaced) and replaced by
     // the new one, which stays this state's.
     orv::Animation* showOnce(const std::string& key, orv::OneTimePlayer*& player);
-
-    // Attaches next, initialises it and deletes this state: nothing of this state may be
-    // touched after the call.
-    void handOver(Controller* next);
 };

@@ -6,6 +6,7 @@
 class CabrioletTreeController : public Controller {
 public:
     void update(float dt) override;
-    // Gives the tree its image and puts it into the world; the entity must be set already.
+    // Gives the tree its image, then puts it into the world as its last step; the entity must
+    // be set already.
     void init() override;
 };

@@ -22,4 +22,7 @@ protected:
     // Attaches the hit controller in this controller's place and initialises it; this
     // controller waits, held by it, until its resume() is called.
     void startHitPause(EnemyHitController* hit);
+    // Attaches next in this controller's place, initialises it and deletes this controller, also
+    // when next's init throws: nothing of this controller may be touched after the call.
+    void handOver(Controller* next);
 };

@@ -32,6 +32,7 @@ MegaphoonAlarmingController::~MegaphoonAlarmingController()
     if (m_scream != nullptr) {
         m_scream->stop();
     }
+    m_play.stop();
 }
 
 void MegaphoonAlarmingController::init()
@@ -61,23 +62,25 @@ void MegaphoonAlarmingController::update(float)
     }
     if (!m_screamStarted) {
         m_scream->play(true);
+        m_play = m_scream->getChannel();
         m_screamStarted = true;
     }
 }
 
 void MegaphoonAlarmingController::callInEnemy()
 {
-    Entity* enemy = EntityFactory::getInstance()->create("enemy");
+    std::unique_ptr<Entity> enemy(EntityFactory::getInstance()->create("enemy"));
     enemy->setX(static_cast<float>(std::rand() % kCallInWidth));
     enemy->setY(kCallInY);
     enemy->init();
-    enemy->addToWorld();
+    enemy.release()->addToWorld();
 }
 
 void MegaphoonAlarmingController::onCollision(Entity*, const Vector2&, const Vector2&, bool)
 {
     startHitPause(new MegaphoonHitController(this));
     m_scream->stop();
+    m_play.stop();
     // Stopped once is enough: a held state that ends with its enemy must not stop the scream
     // another megaphoon has started since.
     m_scream = nullptr;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/controllers/EnemyController.h"
+#include "platform/AudioChannel.h"
 
 class Sound;
 class Timer;
@@ -17,7 +18,8 @@ class LoopPlayer;
 class MegaphoonAlarmingController : public EnemyController {
 public:
     MegaphoonAlarmingController();
-    // Stops the scream unless a hit pause has stopped it already.
+    // Stops the scream's latest play unless a hit pause has stopped it already, and the play
+    // this state started, which may not be the latest one.
     ~MegaphoonAlarmingController() override;
 
     // Starts the shared timer on the first call of the run, calls in an enemy once it shows
@@ -27,7 +29,8 @@ public:
     // Reads the spawn delay and the scream again and shows the alarm sheet from its first
     // frame; the scream starts again at the next update.
     void resume() override;
-    // Any contact, a wall tile too, starts a hit pause holding this state and stops the scream.
+    // Any contact, a wall tile too, starts a hit pause holding this state and stops the scream's
+    // latest play and this state's own.
     void onCollision(Entity* other, const Vector2& point, const Vector2& axis, bool bounce) override;
 
     float getSpawnEnemyDelay() const;
@@ -46,6 +49,9 @@ private:
     // Owned by the sound cache; null while a hit pause holds this state.
     Sound* m_scream;
     bool m_screamStarted;
+    // The scream's play this state started; every alarming megaphoon plays the same sound, which
+    // remembers only the latest play.
+    platform::AudioChannel m_play;
     std::unique_ptr<orv::LoopPlayer> m_player;
 
     static std::unique_ptr<Timer> s_spawnTimer;

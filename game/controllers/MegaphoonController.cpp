@@ -37,10 +37,7 @@ void MegaphoonController::update(float dt)
 {
     m_elapsed += dt;
     if (m_elapsed > m_riseDelay) {
-        Controller* next = new MegaphoonRisingController;
-        m_entity->setController(next);
-        next->init();
-        delete this;
+        handOver(new MegaphoonRisingController);
     }
 }
 

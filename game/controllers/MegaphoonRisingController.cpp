@@ -30,10 +30,7 @@ void MegaphoonRisingController::resume()
 void MegaphoonRisingController::update(float)
 {
     if (m_animation->getPlayer()->isFinished()) {
-        Controller* next = new MegaphoonAlarmingController;
-        m_entity->setController(next);
-        next->init();
-        delete this;
+        handOver(new MegaphoonAlarmingController);
     }
 }
 

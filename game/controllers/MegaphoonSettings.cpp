@@ -1,7 +1,6 @@
 #include "game/controllers/MegaphoonSettings.h"
 
-#include <cstdlib>
-
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 
@@ -12,5 +11,5 @@ std::string MegaphoonSettings::text(const std::string& key)
 
 float MegaphoonSettings::number(const std::string& key)
 {
-    return static_cast<float>(std::strtod(text(key).c_str(), nullptr));
+    return NumberReader::real(*PropertySetManager::getInstance()->getPropertySet("megaphoon"), key);
 }

@@ -1,18 +1,13 @@
 #include "game/controllers/PlayerChainController.h"
 
-#include <cstdlib>
 #include <string>
 
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "game/entities/PlayerChain.h"
 
 namespace {
-
-int whole(const PropertySet& set, const std::string& key)
-{
-    return static_cast<int>(std::strtod(set.getValue(key).c_str(), nullptr));
-}
 
 const Vector2 Drift(0.01f, 0.01f);
 
@@ -34,10 +29,10 @@ PlayerChainController::PlayerChainController()
 {
     setVelocity(Drift);
     const PropertySet set = *PropertySetManager::getInstance()->getPropertySet("player");
-    m_rightBound = whole(set, "rightBound");
-    m_bottomBound = whole(set, "bottomBound");
-    m_leftBound = whole(set, "leftBound");
-    m_topBound = whole(set, "topBound");
+    m_rightBound = NumberReader::coordinate(set, "rightBound");
+    m_bottomBound = NumberReader::coordinate(set, "bottomBound");
+    m_leftBound = NumberReader::coordinate(set, "leftBound");
+    m_topBound = NumberReader::coordinate(set, "topBound");
 }
 
 PlayerChainController::~PlayerChainController() = default;

@@ -1,9 +1,10 @@
 #include "game/controllers/PlayerController.h"
 
-#include <cstdlib>
+#include <cmath>
 #include <string>
 
 #include "engine/app/KeyboardManager.h"
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/world/Entity.h"
@@ -11,11 +12,6 @@
 #include "game/weapon/DoubleLineShooter.h"
 
 namespace {
-
-double number(const PropertySet& set, const std::string& key)
-{
-    return std::strtod(set.getValue(key).c_str(), nullptr);
-}
 
 const Vector2 ArrowDirections[4] = {Vector2(-1.0f, 0.0f), Vector2(0.0f, -1.0f),
                                     Vector2(1.0f, 0.0f), Vector2(0.0f, 1.0f)};
@@ -42,24 +38,24 @@ PlayerController::~PlayerController()
 void PlayerController::init()
 {
     const PropertySet set = *PropertySetManager::getInstance()->getPropertySet("player");
-    setMaxSpeed(static_cast<float>(number(set, "MaxVelocity")));
-    setAcceleration(static_cast<float>(number(set, "Acceleration")));
-    m_pushVelocity = static_cast<float>(number(set, "PushVelocity"));
-    m_rightBound = static_cast<int>(number(set, "rightBound"));
-    m_bottomBound = static_cast<int>(number(set, "bottomBound"));
-    m_leftBound = static_cast<int>(number(set, "leftBound"));
-    m_topBound = static_cast<int>(number(set, "topBound"));
-    m_retardation = static_cast<float>(static_cast<int>(number(set, "Retardation")));
+    setMaxSpeed(NumberReader::real(set, "MaxVelocity"));
+    setAcceleration(NumberReader::real(set, "Acceleration"));
+    m_pushVelocity = NumberReader::real(set, "PushVelocity");
+    m_rightBound = NumberReader::coordinate(set, "rightBound");
+    m_bottomBound = NumberReader::coordinate(set, "bottomBound");
+    m_leftBound = NumberReader::coordinate(set, "leftBound");
+    m_topBound = NumberReader::coordinate(set, "topBound");
+    m_retardation = std::trunc(NumberReader::real(set, "Retardation"));
 
     delete m_weapon;
     m_weapon = new DoubleLineShooter();
     m_weapon->init();
 
-    const double damage = number(set, "Damage");
-    const double health = number(set, "Health");
+    const float damage = NumberReader::real(set, "Damage");
+    const float health = NumberReader::real(set, "Health");
     Health* record = getEntity()->getHealth();
-    record->setDamage(static_cast<float>(damage));
-    record->setHealth(static_cast<float>(health));
+    record->setDamage(damage);
+    record->setHealth(health);
 }
 
 void PlayerController::update(float dt)
@@ -96,8 +92,8 @@ void PlayerController::move(float dt)
 void PlayerController::keepInBounds()
 {
     Entity* ship = getEntity();
-    const int ix = static_cast<int>(ship->getX());
-    const int iy = static_cast<int>(ship->getY());
+    const int ix = NumberReader::truncate(ship->getX());
+    const int iy = NumberReader::truncate(ship->getY());
     const int width = static_cast<int>(ship->getWidth());
     const int height = static_cast<int>(ship->getHeight());
     if (ix < m_leftBound) {

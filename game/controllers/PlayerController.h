@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/KeyboardListener.h"
+#include "engine/app/VirtualKeyCode.h"
 #include "engine/math/Vector2.h"
 #include "engine/world/Controller.h"
 
@@ -10,10 +11,10 @@ class DoubleLineShooter;
 // pixels per frame; acceleration and retardation act per second.
 class PlayerController : public Controller, public orv::KeyboardListener {
 public:
-    static const int KeyLeft = 37;
-    static const int KeyUp = 38;
-    static const int KeyRight = 39;
-    static const int KeyDown = 40;
+    static const int KeyLeft = orv::VirtualKeyCode::Left;
+    static const int KeyUp = orv::VirtualKeyCode::Up;
+    static const int KeyRight = orv::VirtualKeyCode::Right;
+    static const int KeyDown = orv::VirtualKeyCode::Down;
     static const int KeyFire = 88;   // X
     static const int KeyMode = 90;   // Z
     static const int FocusRegained = 0;

@@ -1,8 +1,8 @@
 #include "game/controllers/SoundwaveController.h"
 
-#include <cstdlib>
 #include <string>
 
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Animation.h"
@@ -14,11 +14,6 @@
 namespace {
 
 const unsigned FrameSide = 30;
-
-float number(const PropertySet& set, const std::string& key)
-{
-    return static_cast<float>(std::strtod(set.getValue(key).c_str(), nullptr));
-}
 
 }
 
@@ -48,16 +43,16 @@ void SoundwaveController::update(float dt)
 void SoundwaveController::init()
 {
     const PropertySet set = *PropertySetManager::getInstance()->getPropertySet("soundwave");
-    const float velocity = number(set, "Velocity");
+    const float velocity = NumberReader::real(set, "Velocity");
     m_player = new orv::OneTimePlayer();
     m_animation = new orv::Animation(set.getValue("Image"), FrameSide, FrameSide, m_player);
     m_entity->setRenderable(m_animation);
     m_velocity = Vector2(0.0f, velocity);
-    const float damage = number(set, "Damage");
-    const float health = number(set, "Health");
+    const float damage = NumberReader::real(set, "Damage");
+    const float health = NumberReader::real(set, "Health");
     m_entity->getHealth()->setDamage(damage);
     m_entity->getHealth()->setHealth(health);
-    m_entity->setCollisionRadius(number(set, "CollisionRadius"));
+    m_entity->setCollisionRadius(NumberReader::real(set, "CollisionRadius"));
 }
 
 void SoundwaveController::onCollision(Entity* other, const Vector2&, const Vector2&, bool)

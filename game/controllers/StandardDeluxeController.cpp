@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/world/Entity.h"
 #include "game/controllers/StandardDeluxeHitController.h"
@@ -29,12 +30,12 @@ void StandardDeluxeController::update(float dt)
 
 void StandardDeluxeController::fireSoundwave()
 {
-    Entity* wave = EntityFactory::getInstance()->create("soundwave");
+    std::unique_ptr<Entity> wave(EntityFactory::getInstance()->create("soundwave"));
     wave->init();
     const float centreX = m_entity->getCenter().x;
     wave->setX(centreX - std::floor(static_cast<float>(wave->getWidth()) / 2.0f));
     wave->setY(m_entity->getY() + WaveDrop);
-    wave->addToWorld();
+    wave.release()->addToWorld();
 }
 
 EnemyHitController* StandardDeluxeController::makeHitController()

@@ -1,22 +1,12 @@
 #include "game/controllers/StandardEnemyController.h"
 
-#include <cstdlib>
-
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Animation.h"
 #include "engine/world/Entity.h"
 #include "game/controllers/StandardEnemyHitController.h"
 #include "game/entities/Health.h"
-
-namespace {
-
-float number(const PropertySet& set, const std::string& key)
-{
-    return static_cast<float>(std::strtod(set.getValue(key).c_str(), nullptr));
-}
-
-}
 
 StandardEnemyController::StandardEnemyController() : StandardEnemyController("standard")
 {
@@ -35,8 +25,8 @@ void StandardEnemyController::init()
 {
     resume();
     const PropertySet set = *PropertySetManager::getInstance()->getPropertySet(m_setName);
-    const float damage = number(set, "Damage");
-    const float health = number(set, "Health");
+    const float damage = NumberReader::real(set, "Damage");
+    const float health = NumberReader::real(set, "Health");
     m_entity->getHealth()->setDamage(damage);
     m_entity->getHealth()->setHealth(health);
 }
@@ -44,7 +34,7 @@ void StandardEnemyController::init()
 void StandardEnemyController::resume()
 {
     const PropertySet set = *PropertySetManager::getInstance()->getPropertySet(m_setName);
-    m_velocity.y = number(set, "Velocity");
+    m_velocity.y = NumberReader::real(set, "Velocity");
     show(new orv::Animation(set.getValue("Animation")));
 }
 

@@ -1,9 +1,9 @@
 #include "game/controllers/StandardTowerController.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/app/Timer.h"
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Animation.h"
@@ -19,11 +19,6 @@ constexpr unsigned kFrameHeight = 80;
 constexpr float kShotOffsetX = 40.0f;
 constexpr float kShotOffsetY = 55.0f;
 
-float number(const PropertySet& set, const std::string& key)
-{
-    return static_cast<float>(std::strtod(set.getValue(key).c_str(), nullptr));
-}
-
 }
 
 StandardTowerController::StandardTowerController()
@@ -32,7 +27,7 @@ StandardTowerController::StandardTowerController()
     const PropertySet set = *PropertySetManager::getInstance()->getPropertySet("standardtower");
     m_idlePlayer.reset(new orv::LoopPlayer());
     m_idleAnimation.reset(new orv::Animation(set.getValue("Image"), kFrameWidth, kFrameHeight, m_idlePlayer.get()));
-    m_fireDelay = number(set, "FireDelay");
+    m_fireDelay = NumberReader::real(set, "FireDelay");
     m_firePlayer.reset(new orv::OneTimePlayer());
     m_fireAnimation.reset(
         new orv::Animation(set.getValue("FireAnimation"), kFrameWidth, kFrameHeight, m_firePlayer.get()));
@@ -69,7 +64,7 @@ void StandardTowerController::init()
 void StandardTowerController::fireShot()
 {
     const PropertySet set = *PropertySetManager::getInstance()->getPropertySet("standardtowershot");
-    const float velocity = number(set, "Velocity");
+    const float velocity = NumberReader::real(set, "Velocity");
     std::unique_ptr<Entity> made(EntityFactory::getInstance()->create("standardTowerShot"));
     made->init();
     Entity* shot = made.release();

@@ -1,9 +1,8 @@
 #include "game/controllers/TurbogoController.h"
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Animation.h"
@@ -23,7 +22,7 @@ std::string setting(const std::string& key)
 
 float number(const std::string& key)
 {
-    return static_cast<float>(std::strtod(setting(key).c_str(), nullptr));
+    return NumberReader::real(*PropertySetManager::getInstance()->getPropertySet("turbogo"), key);
 }
 
 }
@@ -54,11 +53,7 @@ void TurbogoController::update(float dt)
     m_elapsed += dt;
     m_entity->setPosition(m_entity->getPosition() + m_velocity * dt);
     if (m_elapsed > m_transformDelay) {
-        // Gone once the successor is in place, and also when its init throws.
-        std::unique_ptr<Controller> handedOver(this);
-        Controller* next = new TurbogoTransformingController;
-        m_entity->setController(next);
-        next->init();
+        handOver(new TurbogoTransformingController);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "game/controllers/TurbogoRunningController.h"
 
-#include <cstdlib>
 #include <string>
 
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Animation.h"
@@ -21,7 +21,7 @@ void TurbogoRunningController::init()
 void TurbogoRunningController::resume()
 {
     PropertySet* set = PropertySetManager::getInstance()->getPropertySet("turbogo");
-    m_runVelocity = static_cast<float>(std::strtod(set->getValue("RunVelocity").c_str(), nullptr));
+    m_runVelocity = NumberReader::real(*set, "RunVelocity");
     m_velocity.y = m_runVelocity;
     m_animation = new orv::Animation(set->getValue("RunAnimation"));
     show(m_animation);

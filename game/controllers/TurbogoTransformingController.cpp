@@ -1,6 +1,5 @@
 #include "game/controllers/TurbogoTransformingController.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/files/PropertySet.h"
@@ -47,11 +46,7 @@ void TurbogoTransformingController::resume()
 void TurbogoTransformingController::update(float)
 {
     if (m_player->isFinished()) {
-        // Gone once the successor is in place, and also when its init throws.
-        std::unique_ptr<Controller> handedOver(this);
-        Controller* next = new TurbogoRunningController;
-        m_entity->setController(next);
-        next->init();
+        handOver(new TurbogoRunningController);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/entities/Enemy.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/app/Timer.h"
@@ -83,8 +84,10 @@ void Enemy::spawnHitExplosion()
     if (m_hitExplosionTimer->getElapsedSeconds() < HitExplosionSpacing) {
         return;
     }
-    Entity* flash = EntityFactory::getInstance()->create("shotenemyhitexplosion");
-    flash->init();
+    // Held until its init has put it into the world.
+    std::unique_ptr<Entity> made(EntityFactory::getInstance()->create("shotenemyhitexplosion"));
+    made->init();
+    Entity* flash = made.release();
     const Vector2 centre = getCenter();
     flash->setX(centre.x);
     flash->setY(centre.y);
@@ -100,8 +103,9 @@ void Enemy::applyDamage(Entity* other)
     const unsigned index = static_cast<unsigned>(std::rand()) % m_deathSounds.size();
     m_deathSounds[index]->play(false);
 
-    Entity* explosion = EntityFactory::getInstance()->create("explosion");
-    explosion->init();
+    std::unique_ptr<Entity> made(EntityFactory::getInstance()->create("explosion"));
+    made->init();
+    Entity* explosion = made.release();
     const Vector2 centre = getCenter();
     explosion->setX(centre.x - static_cast<float>(explosion->getWidth() / 2));
     explosion->setY(centre.y - static_cast<float>(explosion->getHeight() / 2));

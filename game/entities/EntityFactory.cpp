@@ -3,6 +3,8 @@
 #include "game/controllers/StandardEnemyController.h"
 #include "game/entities/EntityFactory.h"
 
+#include <memory>
+
 #include "engine/world/Controller.h"
 #include "engine/world/Entity.h"
 #include "game/controllers/CabrioletCreateTreeController.h"
@@ -35,13 +37,14 @@ struct Row {
     Maker make;
 };
 
-// An entity of class E with a controller of class C attached.
+// An entity of class E with a controller of class C attached. Each part is held until it has
+// an owner, so a constructor that throws leaves nothing behind.
 template <class E, class C>
 Entity* withController()
 {
-    Entity* entity = new E;
+    auto entity = std::make_unique<E>();
     entity->setController(new C);
-    return entity;
+    return entity.release();
 }
 
 // An entity of class E without a controller (or one that makes its own).
@@ -56,26 +59,27 @@ Entity* alone()
 template <class E, class C>
 Entity* withTrailerOutline()
 {
-    Entity* entity = withController<E, C>();
+    std::unique_ptr<Entity> entity(withController<E, C>());
     entity->addDot(-70.0f, 25.0f);
     entity->addDot(70.0f, 25.0f);
     entity->addDot(70.0f, -25.0f);
     entity->addDot(-70.0f, -25.0f);
     entity->addDot(-70.0f, 25.0f);
-    return entity;
+    return entity.release();
 }
 
 // A plain entity whose controller of class C is initialised, and so enters the world,
-// before it is attached.
+// before it is attached. The world takes the entity as the last step of that init: until then
+// both are held here.
 template <class C>
 Entity* withInitialisedController()
 {
-    Entity* entity = new Entity;
-    C* controller = new C;
-    controller->setEntity(entity);
+    auto entity = std::make_unique<Entity>();
+    auto controller = std::make_unique<C>();
+    controller->setEntity(entity.get());
     controller->init();
-    entity->setController(controller);
-    return entity;
+    entity->setController(controller.release());
+    return entity.release();
 }
 
 // The type names in lookup order. A row's maker is filled in when its classes exist.

@@ -1,9 +1,9 @@
 #include "game/entities/LineShot.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Renderer.h"
@@ -22,16 +22,6 @@ namespace {
 
 const float kQuarterPi = 0.7853982f;
 const float kFadeTime = 0.5f;
-
-float number(const PropertySet& set, const std::string& key)
-{
-    return static_cast<float>(std::strtod(set.getValue(key).c_str(), nullptr));
-}
-
-std::uint8_t channel(float value)
-{
-    return static_cast<std::uint8_t>(static_cast<int>(value));
-}
 
 }
 
@@ -70,9 +60,9 @@ void LineShot::init()
     addPoint();
     ShotController* controller = new ShotController();
     setController(controller);
-    controller->setSpeed(number(set, "Velocity"));
+    controller->setSpeed(NumberReader::real(set, "Velocity"));
     m_smallBounceWindow = 64.0f / controller->getSpeed();
-    m_maxSmallBounces = static_cast<int>(number(set, "MaxSmallBounces"));
+    m_maxSmallBounces = NumberReader::whole(set, "MaxSmallBounces");
     const float target[3] = {200.0f, 180.0f, 220.0f};
     for (int c = 0; c < 3; ++c) {
         m_fadeTarget[c] = target[c];
@@ -87,8 +77,8 @@ void LineShot::init()
     CollisionManager::getInstance()->add(this, "PlayerShot");
     m_health = new Health();
     m_health->setOwner(this);
-    m_health->setDamage(number(set, "Damage"));
-    m_health->setHealth(number(set, "Health"));
+    m_health->setDamage(NumberReader::real(set, "Damage"));
+    m_health->setHealth(NumberReader::real(set, "Health"));
 }
 
 void LineShot::logic(float dt)
@@ -149,8 +139,9 @@ void LineShot::renderOverlay()
     if (!m_alive) {
         return;
     }
-    Renderer::getInstance()->drawLines(m_trail, 2.0f, channel(m_colour[0]), channel(m_colour[1]),
-                                       channel(m_colour[2]));
+    Renderer::getInstance()->drawLines(m_trail, 2.0f, NumberReader::channel(m_colour[0]),
+                                       NumberReader::channel(m_colour[1]),
+                                       NumberReader::channel(m_colour[2]));
 }
 
 void LineShot::onCollision(Entity* other, const Vector2& point, const Vector2& axis, bool bounce)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/app/Timer.h"
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Animation.h"
@@ -20,11 +21,6 @@
 #include "game/entities/PlayerTrailerHealthParticleSystem.h"
 
 namespace {
-
-float number(const PropertySet& set, const std::string& key)
-{
-    return static_cast<float>(std::strtod(set.getValue(key).c_str(), nullptr));
-}
 
 const float HalfPi = 1.5707964f;
 
@@ -60,9 +56,9 @@ bool Player::isPlayer()
 void Player::init()
 {
     const PropertySet set = *PropertySetManager::getInstance()->getPropertySet("player");
-    setCollisionRadius(number(set, "CollisionRadius"));
-    setX(number(set, "StartX"));
-    setY(number(set, "StartY"));
+    setCollisionRadius(NumberReader::real(set, "CollisionRadius"));
+    setX(NumberReader::real(set, "StartX"));
+    setY(NumberReader::real(set, "StartY"));
 
     m_hitTimer = new Timer();
     m_smokeTimer = new Timer();

@@ -1,8 +1,9 @@
 #include "game/entities/PlayerChain.h"
 
-#include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Renderer.h"
@@ -10,15 +11,6 @@
 #include "engine/world/EntityManager.h"
 #include "game/controllers/PlayerChainController.h"
 #include "game/entities/Player.h"
-
-namespace {
-
-float number(const PropertySet& set, const std::string& key)
-{
-    return static_cast<float>(std::strtod(set.getValue(key).c_str(), nullptr));
-}
-
-}
 
 PlayerChain::PlayerChain() : m_previous(nullptr), m_previousPlayer(nullptr)
 {
@@ -38,18 +30,23 @@ PlayerChain::~PlayerChain()
 
 void PlayerChain::init()
 {
+    build();
+    EntityManager::getInstance()->add(this, 255);
+}
+
+void PlayerChain::build()
+{
     const PropertySet set = *PropertySetManager::getInstance()->getPropertySet("playerchain");
-    PlayerChainController* spring = new PlayerChainController();
-    spring->setNextDistance(number(set, "NextDistance"));
-    spring->setMaxVelocity(number(set, "MaxVelocity"));
-    spring->setMaxVelocityDistance(number(set, "MaxVelocityDistance"));
+    auto spring = std::make_unique<PlayerChainController>();
+    spring->setNextDistance(NumberReader::real(set, "NextDistance"));
+    spring->setMaxVelocity(NumberReader::real(set, "MaxVelocity"));
+    spring->setMaxVelocityDistance(NumberReader::real(set, "MaxVelocityDistance"));
     park();
     spring->init();
     Controller* attached = getController();
-    setController(spring);
+    setController(spring.release());
     delete attached;
     replaceRenderable(new orv::Sprite(set.getValue("ChainImage")));
-    EntityManager::getInstance()->add(this, 255);
 }
 
 void PlayerChain::attach(Entity* previous)
@@ -65,12 +62,12 @@ void PlayerChain::attach(Entity* previous)
     }
 
     const Vector2 half = getCenter() - getPosition();
-    Vector2 direction(number(set, "StartX"), number(set, "StartY"));
+    Vector2 direction(NumberReader::real(set, "StartX"), NumberReader::real(set, "StartY"));
     // No direction given: hang straight down.
     if (!(direction.length() > 0.0f)) {
         direction = Vector2(0.0f, 1.0f);
     }
-    direction.setLength(number(set, "NextDistance"));
+    direction.setLength(NumberReader::real(set, "NextDistance"));
     setPosition(previous->getCenter() - half + direction);
 }
 

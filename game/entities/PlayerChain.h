@@ -13,6 +13,8 @@ public:
     PlayerChain(const PlayerChain&) = delete;
     PlayerChain& operator=(const PlayerChain&) = delete;
 
+    // Builds the link, then puts it into the top layer as the last step: a link whose init
+    // fails is still its maker's.
     void init() override;
 
     // Follows previous from now on and hangs the link at its rest distance behind it.
@@ -26,6 +28,8 @@ public:
     void replaceRenderable(orv::Renderable* renderable);
 
 protected:
+    // init without entering the world: the spring, the parking place and the chain picture.
+    void build();
     // Puts the link just outside the bottom-right corner of the screen.
     void park();
 

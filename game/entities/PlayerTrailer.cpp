@@ -1,27 +1,19 @@
 #include "game/entities/PlayerTrailer.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/app/Timer.h"
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/world/CollisionManager.h"
+#include "engine/world/EntityManager.h"
 #include "game/controllers/PlayerChainController.h"
 #include "game/entities/Health.h"
 #include "game/entities/Player.h"
 #include "game/entities/PlayerTrailerHealthParticleSystem.h"
 #include "game/entities/TrailerParticleSystem.h"
-
-namespace {
-
-float number(const PropertySet& set, const std::string& key)
-{
-    return static_cast<float>(std::strtod(set.getValue(key).c_str(), nullptr));
-}
-
-}
 
 PlayerTrailer::PlayerTrailer()
     : m_player(nullptr), m_exhaustTimer(nullptr), m_exhaustEmitter(nullptr), m_maxHealth(0.0f),
@@ -70,10 +62,10 @@ void PlayerTrailer::init()
     record->setHealth(1000.0f);
     m_health = record;
 
-    PlayerChain::init();
+    build();
 
     const PropertySet set = *PropertySetManager::getInstance()->getPropertySet("playerchain");
-    setCollisionRadius(number(set, "CollisionRadius"));
+    setCollisionRadius(NumberReader::real(set, "CollisionRadius"));
     replaceRenderable(new orv::Sprite(set.getValue("TrailerImage")));
     if (PlayerChainController* spring = dynamic_cast<PlayerChainController*>(getController())) {
         spring->setPushAway(false);
@@ -88,11 +80,12 @@ void PlayerTrailer::init()
     m_smokeEmitter->setMinSpeed(25);
     m_smokeEmitter->setSpreadX(3);
     m_smokeEmitter->setSpreadY(10);
-    record->setDamage(number(set, "TrailerDamage"));
-    record->setHealth(number(set, "TrailerHealth"));
+    record->setDamage(NumberReader::real(set, "TrailerDamage"));
+    record->setHealth(NumberReader::real(set, "TrailerHealth"));
     m_maxHealth = record->getHealth();
 
     park();
+    EntityManager::getInstance()->add(this, 255);
     CollisionManager::getInstance()->add(this, "Player");
 }
 

@@ -15,6 +15,7 @@ public:
     ~PlayerTrailer() override;
 
     void setAlive(bool alive) override;
+    // Enters the top layer and the group "Player" as its last steps, like a link.
     void init() override;
     void logic(float dt) override;
     void onCollision(Entity* other, const Vector2& point, const Vector2& axis, bool bounce) override;

@@ -1,5 +1,8 @@
 #include "game/entities/PlayerTrailerHealthParticleSystem.h"
 
+#include <algorithm>
+
+#include "engine/files/NumberReader.h"
 #include "game/controllers/PlayerTrailerHealthParticleSystemController.h"
 
 void PlayerTrailerHealthParticleSystem::spawnParticle()
@@ -14,5 +17,6 @@ int PlayerTrailerHealthParticleSystem::smokeCount(float maximumHealth, float hea
     if (!(maximumHealth > 0.0f)) {
         return 0;
     }
-    return static_cast<int>((maximumHealth - health) / maximumHealth * 100.0f);
+    const float lost = (maximumHealth - health) / maximumHealth * 100.0f;
+    return std::min(NumberReader::truncate(lost), 100);
 }

@@ -1,9 +1,10 @@
 #include "game/entities/StandardTower.h"
 
-#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/app/Timer.h"
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/world/CollisionManager.h"
@@ -12,15 +13,6 @@
 #include "game/controllers/StandardTowerHitController.h"
 #include "game/entities/EntityFactory.h"
 #include "game/entities/Health.h"
-
-namespace {
-
-float number(const PropertySet& set, const std::string& key)
-{
-    return static_cast<float>(std::strtod(set.getValue(key).c_str(), nullptr));
-}
-
-}
 
 StandardTower::StandardTower()
     : m_hitController(new StandardTowerHitController()),
@@ -39,12 +31,12 @@ StandardTower::~StandardTower()
 void StandardTower::init()
 {
     const PropertySet set = *PropertySetManager::getInstance()->getPropertySet("standardtower");
-    m_hitDelay = number(set, "HitDelay");
+    m_hitDelay = NumberReader::real(set, "HitDelay");
     setController(m_towerController.get());
     Enemy::init();
-    setCollisionRadius(number(set, "CollisionRadius"));
-    m_health->setHealth(number(set, "Health"));
-    m_health->setDamage(number(set, "DamageInflict"));
+    setCollisionRadius(NumberReader::real(set, "CollisionRadius"));
+    m_health->setHealth(NumberReader::real(set, "Health"));
+    m_health->setDamage(NumberReader::real(set, "DamageInflict"));
 }
 
 void StandardTower::addToWorld()
@@ -84,10 +76,10 @@ void StandardTower::onCollision(Entity* other, const Vector2&, const Vector2&, b
 
 void StandardTower::spawnStump()
 {
-    Entity* stump = EntityFactory::getInstance()->create("stump");
+    std::unique_ptr<Entity> stump(EntityFactory::getInstance()->create("stump"));
     stump->init();
     stump->setPosition(getPosition());
-    EntityManager::getInstance()->add(stump, 0);
+    EntityManager::getInstance()->add(stump.release(), 0);
 }
 
 StandardTowerController* StandardTower::getTowerController() const

@@ -1,9 +1,9 @@
 #include "game/entities/Triangle.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Sprite.h"
@@ -11,15 +11,6 @@
 #include "engine/world/EntityManager.h"
 #include "game/controllers/MoveUpController.h"
 #include "game/entities/Health.h"
-
-namespace {
-
-float number(const PropertySet& set, const std::string& key)
-{
-    return static_cast<float>(std::strtod(set.getValue(key).c_str(), nullptr));
-}
-
-}
 
 Triangle::Triangle() : m_rotation(0.0f), m_size(0.0f), m_sprite(nullptr)
 {
@@ -30,8 +21,8 @@ Triangle::~Triangle() = default;
 void Triangle::init()
 {
     const PropertySet set = *PropertySetManager::getInstance()->getPropertySet("Triangle");
-    const float velocity = number(set, "Velocity");
-    const float acceleration = number(set, "Acceleration");
+    const float velocity = NumberReader::real(set, "Velocity");
+    const float acceleration = NumberReader::real(set, "Acceleration");
 
     m_sprite = new orv::Sprite("Triangle.png");
     m_sprite->setWidth(m_size);
@@ -54,7 +45,7 @@ void Triangle::init()
     record->setOwner(this);
     delete m_health;
     m_health = record;
-    m_health->setDamage(number(set, "DamageInflict"));
+    m_health->setDamage(NumberReader::real(set, "DamageInflict"));
     m_health->setHealth(-1.0f);
 }
 

@@ -1,8 +1,9 @@
 #include "game/level/EntityListLoader.h"
 
-#include <cctype>
-#include <cstdlib>
+#include <string>
 
+#include "engine/files/FileParser.h"
+#include "engine/files/NumberReader.h"
 #include "game/level/FormationFileParser.h"
 #include "game/level/SpawnQueue.h"
 #include "platform/DataPath.h"
@@ -10,34 +11,21 @@
 namespace {
 
 const std::size_t kRecordTokens = 4;
+const char* const kFileName = "Data\\entities.txt";
 
-// The whitespace-separated tokens of the data, without those that begin with "#".
-std::vector<std::string> readTokens(const std::vector<unsigned char>& data)
+// A coordinate of the record at index (from 0).
+float coordinate(const std::string& text, const char* field, std::size_t index)
 {
-    std::vector<std::string> tokens;
-    std::string token;
-    for (unsigned char c : data) {
-        if (std::isspace(c)) {
-            if (!token.empty() && token[0] != '#') {
-                tokens.push_back(token);
-            }
-            token.clear();
-        } else {
-            token += static_cast<char>(c);
-        }
-    }
-    if (!token.empty() && token[0] != '#') {
-        tokens.push_back(token);
-    }
-    return tokens;
+    const std::string what = std::string("the ") + field + " of record " + std::to_string(index + 1);
+    return static_cast<float>(NumberReader::coordinate(text, what, kFileName));
 }
 
 // The scroll at which a record is due: its height above the level's bottom edge less a screen.
-float triggerValue(const std::string& row, const std::string& offset)
+float triggerValue(const std::string& row, float offset)
 {
-    const long rows = std::strtol(row.c_str(), nullptr, 0);
+    const long rows = NumberReader::integer(row);
     const float height = static_cast<float>(static_cast<double>(rows) * 64.0);
-    return height + static_cast<float>(std::strtod(offset.c_str(), nullptr)) - 768.0f;
+    return height + offset - 768.0f;
 }
 
 }
@@ -46,13 +34,15 @@ std::vector<SpawnInfo> EntityListLoader::readRecords()
 {
     std::vector<unsigned char> data;
     std::vector<SpawnInfo> records;
-    if (!platform::DataPath::readAll("Data\\entities.txt", data)) {
+    if (!platform::DataPath::readAll(kFileName, data)) {
         return records;
     }
-    const std::vector<std::string> tokens = readTokens(data);
+    const std::vector<std::string> tokens = FileParser::readTokens(data);
     for (std::size_t i = 0; i + kRecordTokens <= tokens.size(); i += kRecordTokens) {
-        const float x = static_cast<float>(std::strtod(tokens[i + 3].c_str(), nullptr));
-        records.emplace_back(tokens[i], x, triggerValue(tokens[i + 1], tokens[i + 2]));
+        const std::size_t record = i / kRecordTokens;
+        const float offset = coordinate(tokens[i + 2], "offset", record);
+        const float x = coordinate(tokens[i + 3], "x", record);
+        records.emplace_back(tokens[i], x, triggerValue(tokens[i + 1], offset));
     }
     return records;
 }
@@ -70,8 +60,9 @@ void EntityListLoader::load(const std::string&, SpawnQueue* queue)
 
 void EntityListLoader::loadFormation(const std::string& type, float y, float x, SpawnQueue* queue)
 {
-    FormationFileParser parser(queue, y, x);
-    parser.parse("Data\\" + type.substr(1));
+    const std::string fileName = "Data\\" + type.substr(1);
+    FormationFileParser parser(queue, y, x, fileName);
+    parser.parse(fileName);
 }
 
 void EntityListLoader::addEntity(const std::string& type, float y, float x, SpawnQueue* queue)

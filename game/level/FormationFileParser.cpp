@@ -1,11 +1,11 @@
 #include "game/level/FormationFileParser.h"
 
-#include <cstdlib>
-
+#include "engine/files/NumberReader.h"
 #include "game/level/SpawnQueue.h"
 
-FormationFileParser::FormationFileParser(SpawnQueue* queue, float yOffset, float xOffset)
-    : m_queue(queue), m_yOffset(yOffset), m_xOffset(xOffset)
+FormationFileParser::FormationFileParser(SpawnQueue* queue, float yOffset, float xOffset,
+                                         const std::string& fileName)
+    : m_queue(queue), m_yOffset(yOffset), m_xOffset(xOffset), m_fileName(fileName)
 {
 }
 
@@ -17,6 +17,11 @@ void FormationFileParser::handleSection(const std::vector<std::string>&,
     if (!info.getName().empty()) {
         m_queue->add(info.getName(), info.getY(), info.getX());
     }
+}
+
+float FormationFileParser::coordinate(std::vector<std::string>::const_iterator key) const
+{
+    return static_cast<float>(NumberReader::coordinate(key[1], "key " + *key, m_fileName));
 }
 
 SpawnInfo FormationFileParser::place(std::vector<std::string>::const_iterator begin,
@@ -31,11 +36,10 @@ SpawnInfo FormationFileParser::place(std::vector<std::string>::const_iterator be
     float y = 0.0f;
     // Whole key and value pairs only: a key without its value is left unread.
     for (; end - token >= 2; token += 2) {
-        const float value = static_cast<float>(std::strtod(token[1].c_str(), nullptr));
         if (*token == "StartX") {
-            x = value + m_xOffset;
+            x = coordinate(token) + m_xOffset;
         } else if (*token == "StartY") {
-            y = value + m_yOffset;
+            y = coordinate(token) + m_yOffset;
         }
     }
     return SpawnInfo(type, x, y);

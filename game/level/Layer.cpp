@@ -1,17 +1,18 @@
 #include "game/level/Layer.h"
 
 #include <sstream>
+#include <string>
 
 #include "engine/render/Sprite.h"
 #include "engine/world/CollisionManager.h"
+#include "engine/world/PolygonContactGroup.h"
+#include "game/level/TileGrid.h"
 #include "platform/DataPath.h"
 
 namespace {
 
-const int kColumns = 16;
-const int kScreenRows = 12;
 // The window drawn: the screen's rows and the one partly scrolled in.
-const int kWindowTiles = (kScreenRows + 1) * kColumns;
+const int kWindowTiles = (TileGrid::ScreenRows + 1) * TileGrid::Columns;
 
 // Appends the whitespace-separated integers of text up to its end or its first non-integer.
 void readIntegers(const std::string& text, std::vector<int>& out)
@@ -27,14 +28,19 @@ void readIntegers(const std::string& text, std::vector<int>& out)
 
 Layer::Layer(const std::string& sheetName, bool collision)
     : m_sheet(new orv::Sprite("tilemaps/" + sheetName)),
-      m_tileSize(64),
+      m_tileSize(TileGrid::TileSize),
       m_columns(static_cast<unsigned>(m_sheet->getWidth()) / static_cast<unsigned>(m_tileSize)),
       m_sheetRows(static_cast<unsigned>(m_sheet->getHeight()) / static_cast<unsigned>(m_tileSize)),
       m_tileCount(m_columns * m_sheetRows),
       m_hasCollision(false)
 {
     if (collision) {
-        readCollisionTable(sheetName);
+        try {
+            readCollisionTable(sheetName);
+        } catch (...) {
+            delete m_sheet;
+            throw;
+        }
     }
 }
 
@@ -45,12 +51,20 @@ Layer::~Layer()
 
 void Layer::readCollisionTable(const std::string& sheetName)
 {
+    const std::string path = "data/" + sheetName + ".cmp";
     std::vector<unsigned char> data;
-    if (!platform::DataPath::readAll("data/" + sheetName + ".cmp", data)) {
+    if (!platform::DataPath::readAll(path, data)) {
         return;
     }
     m_collisionTable.assign(1, 0);
     readIntegers(std::string(data.begin(), data.end()), m_collisionTable);
+    // Refused here rather than when play first reaches a tile with the code.
+    for (std::size_t t = 1; t < m_collisionTable.size(); ++t) {
+        if (!PolygonContactGroup::isShape(m_collisionTable[t])) {
+            throw "Layer::readCollisionTable>> Invalid wall code " + std::to_string(m_collisionTable[t])
+                + " for tile " + std::to_string(t) + " in " + path;
+        }
+    }
     m_hasCollision = true;
 }
 
@@ -79,14 +93,15 @@ void Layer::render(int levelRows, float scroll)
 {
     const int scrolledRows = static_cast<int>(scroll / m_tileSize);
     const int count = getTileCount();
-    const int first = count - kScreenRows * kColumns - kColumns * scrolledRows - kColumns;
-    const int top = -(levelRows - kScreenRows) * m_tileSize + static_cast<int>(scroll);
+    const int first = count - TileGrid::ScreenRows * TileGrid::Columns
+        - TileGrid::Columns * scrolledRows - TileGrid::Columns;
+    const int top = -(levelRows - TileGrid::ScreenRows) * m_tileSize + static_cast<int>(scroll);
     for (int i = first; i < first + kWindowTiles; ++i) {
         if (i < 0 || i >= count) {
             continue;
         }
-        const float x = static_cast<float>((i % kColumns) * m_tileSize);
-        const float y = static_cast<float>((i / kColumns) * m_tileSize + top);
+        const float x = static_cast<float>((i % TileGrid::Columns) * m_tileSize);
+        const float y = static_cast<float>((i / TileGrid::Columns) * m_tileSize + top);
         drawTile(m_tiles[static_cast<std::size_t>(i)], x, y);
     }
 }

@@ -1,20 +1,17 @@
 #include "game/level/Level.h"
 
-#include <cstdlib>
 #include <vector>
 
+#include "engine/files/NumberReader.h"
 #include "game/level/Layer.h"
 #include "game/level/TextLines.h"
+#include "game/level/TileGrid.h"
 #include "platform/DataPath.h"
 
 float Level::m_scrollSpeed = 0.0f;
 float Level::m_scroll = 0.0f;
 
 namespace {
-
-const int kColumns = 16;
-const int kScreenRows = 12;
-const int kTileSize = 64;
 
 // The pieces of a line split at every single blank: two blanks in a row give an empty piece.
 std::vector<std::string> splitAtBlanks(const std::string& line)
@@ -64,25 +61,26 @@ Level::~Level()
 void Level::load(const std::string& path)
 {
     std::vector<unsigned char> data;
-    if (platform::DataPath::readAll(path, data)) {
-        TextLines lines(data);
-        std::string line;
-        bool atLayer = lines.next(line) && line == ":Layer";
-        if (!atLayer && line == ":Levelinfo") {
-            bool collisionMade = false;
-            while (lines.next(line)) {
-                if (line == ":Layer") {
-                    atLayer = true;
-                    break;
-                }
-                readInfo(line, collisionMade);
+    if (!platform::DataPath::readAll(path, data)) {
+        throw "Level::load>> Unable to open level file " + path;
+    }
+    TextLines lines(data);
+    std::string line;
+    bool atLayer = lines.next(line) && line == ":Layer";
+    if (!atLayer && line == ":Levelinfo") {
+        bool collisionMade = false;
+        while (lines.next(line)) {
+            if (line == ":Layer") {
+                atLayer = true;
+                break;
             }
+            readInfo(line, collisionMade, path);
         }
-        if (atLayer) {
-            for (Layer* layer : m_layers) {
-                if (!readBlock(lines, *layer)) {
-                    break;
-                }
+    }
+    if (atLayer) {
+        for (Layer* layer : m_layers) {
+            if (!readBlock(lines, *layer)) {
+                break;
             }
         }
     }
@@ -92,10 +90,14 @@ void Level::load(const std::string& path)
             m_maxTiles = layer->getTileCount();
         }
     }
-    m_rows = m_maxTiles / kColumns + (m_maxTiles % kColumns != 0 ? 1 : 0);
+    m_rows = m_maxTiles / TileGrid::Columns + (m_maxTiles % TileGrid::Columns != 0 ? 1 : 0);
+    // Without rows the level would be at its end at once and pass for won.
+    if (m_rows == 0) {
+        throw "Level::load>> No rows in level file " + path;
+    }
 }
 
-void Level::readInfo(const std::string& line, bool& collisionMade)
+void Level::readInfo(const std::string& line, bool& collisionMade, const std::string& path)
 {
     const std::vector<std::string> pieces = splitAtBlanks(line);
     const std::string& key = pieces[0];
@@ -106,7 +108,8 @@ void Level::readInfo(const std::string& line, bool& collisionMade)
         m_layers.push_back(new Layer(value, !collisionMade));
         collisionMade = true;
     } else if (key == "MapScrollingSpeed") {
-        m_scrollSpeed = static_cast<float>(std::strtod(value.c_str(), nullptr));
+        m_scrollSpeed = static_cast<float>(NumberReader::bounded(
+            value, 0.0, NumberReader::LargestCoordinate, "key " + key, path));
     }
 }
 
@@ -120,10 +123,11 @@ void Level::update(float dt)
 bool Level::isAtEnd() const
 {
     // Signed, so that a level shorter than the screen is at its end at once.
-    const long long scrolledRows = static_cast<long long>(m_scroll / kTileSize);
-    const long long first = static_cast<long long>(m_maxTiles) - kScreenRows * kColumns
-        - kColumns * scrolledRows - kColumns;
-    return first < 2 * kColumns;
+    const long long scrolledRows = static_cast<long long>(m_scroll / TileGrid::TileSize);
+    const long long first = static_cast<long long>(m_maxTiles)
+        - TileGrid::ScreenRows * TileGrid::Columns - TileGrid::Columns * scrolledRows
+        - TileGrid::Columns;
+    return first < 2 * TileGrid::Columns;
 }
 
 void Level::render()

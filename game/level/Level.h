@@ -19,6 +19,7 @@ public:
     Level& operator=(const Level&) = delete;
 
     // Reads a level file: the info block, then the rows of each layer in creation order.
+    // Throws a std::string naming the file when it cannot be opened or yields no rows.
     void load(const std::string& path);
     // Advances the scroll by dt unless the level has reached its end.
     void update(float dt);
@@ -32,7 +33,7 @@ public:
     int getMaxTiles() const;
 
 private:
-    void readInfo(const std::string& line, bool& collisionMade);
+    void readInfo(const std::string& line, bool& collisionMade, const std::string& path);
 
     std::list<Layer*> m_layers;
     int m_rows;

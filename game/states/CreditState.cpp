@@ -1,17 +1,12 @@
 #include "game/states/CreditState.h"
 
 #include "engine/app/KeyboardManager.h"
+#include "engine/app/VirtualKeyCode.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Sprite.h"
 #include "game/app/Game.h"
 #include "game/states/StartMenuState.h"
-
-namespace {
-
-const int kVkEscape = 27;
-
-}
 
 void CreditState::enter(Game* game)
 {
@@ -43,7 +38,7 @@ void CreditState::render()
 
 void CreditState::keyUp(int virtualKey)
 {
-    if (virtualKey == kVkEscape) {
+    if (virtualKey == orv::VirtualKeyCode::Escape) {
         m_done = true;
     }
 }

@@ -1,8 +1,7 @@
 #include "game/states/GetReadyState.h"
 
-#include <cstdlib>
-
 #include "engine/app/Timer.h"
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Sprite.h"
@@ -21,11 +20,6 @@ const double kPauseSeconds = 3.0;
 PropertySet getReadySet()
 {
     return *PropertySetManager::getInstance()->getPropertySet("getready");
-}
-
-float readFloat(const PropertySet& set, const char* key)
-{
-    return static_cast<float>(std::strtod(set.getValue(key).c_str(), nullptr));
 }
 
 }
@@ -78,7 +72,7 @@ void GetReadyState::render()
     m_level->render();
     EntityManager::getInstance()->render();
     PropertySet set = getReadySet();
-    m_image->render(readFloat(set, "StartX"), readFloat(set, "StartY"));
+    m_image->render(NumberReader::real(set, "StartX"), NumberReader::real(set, "StartY"));
     m_hud->render();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 #include "engine/render/Sprite.h"
 #include "engine/sound/SoundCache.h"
@@ -19,6 +20,22 @@ namespace {
 const char* const kLevelFile = "levels\\level01.lvl";
 const char* const kMusic = "Lumo 4 beta 4.mp3";
 const char* const kSecondLinkImage = "chain_part2.png";
+
+// A part of the player's group, made by the factory for the type, which gives that class.
+template <class Part>
+std::unique_ptr<Part> make(const char* type)
+{
+    return std::unique_ptr<Part>(static_cast<Part*>(EntityFactory::getInstance()->create(type)));
+}
+
+// Initialises a part that puts itself into the world as the last step of its init, and lets go
+// of it once it is there.
+template <class Part>
+Part* initIntoWorld(std::unique_ptr<Part>& part)
+{
+    part->init();
+    return part.release();
+}
 
 }
 
@@ -39,16 +56,18 @@ void LoadLevelState::enter(Game* game)
 
 void LoadLevelState::buildPlayer()
 {
-    EntityFactory* factory = EntityFactory::getInstance();
-    PlayerTrailer* trailer = static_cast<PlayerTrailer*>(factory->create("playertrailer"));
-    PlayerChain* secondLink = static_cast<PlayerChain*>(factory->create("playerchain"));
-    PlayerChain* firstLink = static_cast<PlayerChain*>(factory->create("playerchain"));
-    m_player = static_cast<Player*>(factory->create("player"));
+    // Each part is held here until it is in the world, so a step that fails frees the parts
+    // not yet there; the entity manager owns the others.
+    auto madeTrailer = make<PlayerTrailer>("playertrailer");
+    auto madeSecondLink = make<PlayerChain>("playerchain");
+    auto madeFirstLink = make<PlayerChain>("playerchain");
+    auto madePlayer = make<Player>("player");
 
-    firstLink->init();
-    secondLink->init();
-    trailer->init();
-    m_player->init();
+    PlayerChain* firstLink = initIntoWorld(madeFirstLink);
+    PlayerChain* secondLink = initIntoWorld(madeSecondLink);
+    PlayerTrailer* trailer = initIntoWorld(madeTrailer);
+    madePlayer->init();
+    m_player = madePlayer.release();
     m_player->addToWorld();
     trailer->setPlayer(m_player);
 

@@ -1,6 +1,7 @@
 #include "game/states/RunningState.h"
 
 #include "engine/app/KeyboardManager.h"
+#include "engine/app/VirtualKeyCode.h"
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundCache.h"
 #include "engine/world/CollisionManager.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const int kVkEscape = 27;
 const char* const kMusic = "Lumo 4 beta 4.mp3";
 const float kMusicVolume = 0.3f;
 
@@ -109,7 +109,7 @@ void RunningState::render()
 
 void RunningState::keyUp(int virtualKey)
 {
-    if (virtualKey == kVkEscape) {
+    if (virtualKey == orv::VirtualKeyCode::Escape) {
         m_quit = true;
     }
 }

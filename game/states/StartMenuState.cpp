@@ -2,15 +2,12 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/KeyboardManager.h"
+#include "engine/app/VirtualKeyCode.h"
 #include "engine/render/Sprite.h"
 #include "game/app/Game.h"
 #include "game/states/LoadLevelState.h"
 
 namespace {
-
-const int kVkReturn = 13;
-const int kVkUp = 38;
-const int kVkDown = 40;
 
 const char* const kNewGame = "graphics\\menugraphics\\newgame.png";
 const char* const kNewGameGlow = "graphics\\menugraphics\\newgameglow.png";
@@ -70,11 +67,11 @@ void StartMenuState::render()
 
 void StartMenuState::keyUp(int virtualKey)
 {
-    if (virtualKey == kVkUp) {
+    if (virtualKey == orv::VirtualKeyCode::Up) {
         --m_selection;
-    } else if (virtualKey == kVkDown) {
+    } else if (virtualKey == orv::VirtualKeyCode::Down) {
         ++m_selection;
-    } else if (virtualKey == kVkReturn) {
+    } else if (virtualKey == orv::VirtualKeyCode::Return) {
         if (m_selection == 0) {
             m_startGame = true;
         } else if (m_selection == 1) {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/sound/Sound.h"
@@ -19,17 +19,11 @@
 namespace {
 
 const float QuarterPi = 0.7853982f;
-const float HalfPi = 1.5707964f;
 const float RootHalf = 0.70710677f;
 
 PropertySet& setNamed(const std::string& name)
 {
     return *PropertySetManager::getInstance()->getPropertySet(name);
-}
-
-double number(const PropertySet& set, const std::string& key)
-{
-    return std::strtod(set.getValue(key).c_str(), nullptr);
 }
 
 Sound* soundOf(const std::string& setName, const std::string& key)
@@ -44,12 +38,6 @@ void playOnce(Sound* sound)
     }
 }
 
-// A colour channel: the value truncated toward zero, of which the low 8 bits count.
-std::uint8_t channel(double value)
-{
-    return static_cast<std::uint8_t>(static_cast<long long>(value) & 0xFF);
-}
-
 // Both components differ by less than 2 pixels.
 bool matches(const Vector2& a, const Vector2& b)
 {
@@ -60,6 +48,15 @@ Vector2 turned(Vector2 v, float radians)
 {
     v.rotate(radians);
     return v;
+}
+
+// Whether the turn at b, from a-b to b-c, is clockwise on the screen (y down): the cross
+// product of the two edges is positive. Collinear edges are no clockwise turn.
+bool runsClockwise(const Vector2& a, const Vector2& b, const Vector2& c)
+{
+    const Vector2 first = b - a;
+    const Vector2 second = c - b;
+    return first.x * second.y - first.y * second.x > 0.0f;
 }
 
 struct RightAngle {
@@ -125,7 +122,7 @@ void DoubleLineShooter::init()
     m_moveCannonsSound = soundOf("doubleLineShooter", "SoundMoveCanons");
     m_fireSound = soundOf("lineShot", "SoundFire");
     m_triangleSound = soundOf("Triangle", "Sound");
-    m_minLength = static_cast<float>(number(setNamed("Triangle"), "MinLength"));
+    m_minLength = NumberReader::real(setNamed("Triangle"), "MinLength");
     m_squareSound = soundOf("Square", "Sound");
     m_pentagonSound = soundOf("Pentagon", "Sound");
     m_hexagonSound = soundOf("Hexagon", "Sound");
@@ -135,8 +132,8 @@ void DoubleLineShooter::init()
     m_twistMeter->init(this);
 
     const PropertySet set = setNamed("doubleLineShooter");
-    m_pitchY = static_cast<float>(number(set, "pitchY"));
-    m_pitchX = static_cast<float>(number(set, "pitchX"));
+    m_pitchY = NumberReader::real(set, "pitchY");
+    m_pitchX = NumberReader::real(set, "pitchX");
 }
 
 bool DoubleLineShooter::tryFire(const Vector2& shipCentre)
@@ -332,7 +329,7 @@ bool DoubleLineShooter::makePolygon(std::vector<Vector2>& corners, int kind)
     Sound* const sounds[3] = {m_squareSound, m_pentagonSound, m_hexagonSound};
     const std::size_t count = corners.size();
 
-    const double minLength = number(set, "MinLength");
+    const double minLength = NumberReader::number(set, "MinLength");
     const float min = static_cast<float>(minLength * minLength);
     for (std::size_t i = 0; i < count; ++i) {
         const float squared = (corners[(i + 1) % count] - corners[i]).lengthSquared();
@@ -341,16 +338,15 @@ bool DoubleLineShooter::makePolygon(std::vector<Vector2>& corners, int kind)
             return false;
         }
     }
-    const float velocity = static_cast<float>(number(set, "Velocity"));
-    const float acceleration = static_cast<float>(number(set, "Acceleration"));
-    const float width = static_cast<float>(number(set, "Width"));
-    const float damage = static_cast<float>(number(set, "DamageInflict"));
-    const std::uint8_t red = channel(number(set, "R"));
-    const std::uint8_t green = channel(number(set, "G"));
-    const std::uint8_t blue = channel(number(set, "B"));
+    const float velocity = NumberReader::real(set, "Velocity");
+    const float acceleration = NumberReader::real(set, "Acceleration");
+    const float width = NumberReader::real(set, "Width");
+    const float damage = NumberReader::real(set, "DamageInflict");
+    const std::uint8_t red = NumberReader::channel(set, "R");
+    const std::uint8_t green = NumberReader::channel(set, "G");
+    const std::uint8_t blue = NumberReader::channel(set, "B");
 
-    const Vector2 firstNormal = turned(corners[1] - corners[0], HalfPi);
-    const bool clockwise = firstNormal.angle(corners[2] - corners[1]) < HalfPi;
+    const bool clockwise = runsClockwise(corners[0], corners[1], corners[2]);
     for (std::size_t i = 0; i < count; ++i) {
         GeometricLine* line = new GeometricLine();
         line->addEndPoint(corners[i]);

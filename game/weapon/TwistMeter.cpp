@@ -1,35 +1,9 @@
 #include "game/weapon/TwistMeter.h"
 
-#include <cstdlib>
-#include <limits>
-#include <string>
-
+#include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "game/weapon/DoubleLineShooter.h"
-
-namespace {
-
-double number(const PropertySet& set, const std::string& key)
-{
-    return std::strtod(set.getValue(key).c_str(), nullptr);
-}
-
-// Truncated toward zero; values below zero (and not-a-number) count as 0, values beyond the
-// range as its largest.
-std::uint32_t wholeNumber(double value)
-{
-    if (!(value > 0.0)) {
-        return 0;
-    }
-    const double largest = static_cast<double>(std::numeric_limits<std::uint32_t>::max());
-    if (value >= largest) {
-        return std::numeric_limits<std::uint32_t>::max();
-    }
-    return static_cast<std::uint32_t>(value);
-}
-
-}
 
 TwistMeter::TwistMeter()
     : m_owner(nullptr), m_twistRecoveryTimer(0.0f), m_ceiling(0.0f), m_firstStage(0.0f),
@@ -42,12 +16,12 @@ void TwistMeter::init(DoubleLineShooter* owner)
 {
     m_owner = owner;
     const PropertySet set = *PropertySetManager::getInstance()->getPropertySet("doubleLineShooter");
-    m_firstStage = static_cast<float>(number(set, "firstStage"));
-    m_secondStage = static_cast<float>(number(set, "secondStage"));
-    m_endStage = static_cast<float>(number(set, "endStage"));
-    m_recoveryFactor = static_cast<float>(number(set, "recoveryFactor"));
-    m_maxTwists = wholeNumber(number(set, "maxTwists"));
-    m_twistRecoveryTimer = static_cast<float>(wholeNumber(number(set, "twistRecoveryTimer")));
+    m_firstStage = NumberReader::real(set, "firstStage");
+    m_secondStage = NumberReader::real(set, "secondStage");
+    m_endStage = NumberReader::real(set, "endStage");
+    m_recoveryFactor = NumberReader::real(set, "recoveryFactor");
+    m_maxTwists = NumberReader::count(set, "maxTwists");
+    m_twistRecoveryTimer = static_cast<float>(NumberReader::count(set, "twistRecoveryTimer"));
 }
 
 void TwistMeter::update(float dt)

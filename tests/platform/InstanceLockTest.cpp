@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/Display.h"
 #include "platform/InstanceLock.h"
 #include "platform/Window.h"
 
@@ -107,8 +108,11 @@ TEST(InstanceLock, NamesOfDifferentLengthDoNotCollide)
 
 TEST(WindowExists, IsTrueWhileAnotherHolderHasTheClassLock)
 {
+    // By default the lock belongs to the user and the display.
     platform::Window::setInstanceLockName("");
-    EXPECT_EQ(platform::Window::instanceLockName("ORV9L_2D"), "ORV9L_2D." + std::to_string(getuid()));
+    ASSERT_TRUE(platform::Display::open());
+    EXPECT_EQ(platform::Window::instanceLockName("ORV9L_2D"),
+              "ORV9L_2D." + std::to_string(getuid()) + "." + platform::Display::scope());
 
     platform::Window::setInstanceLockName(uniqueName("window"));
     EXPECT_FALSE(platform::Window::exists("LockTestClass"));

@@ -8,6 +8,7 @@
 #include "platform/Message.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
+#include "support/KeyEvents.h"
 
 namespace {
 
@@ -34,14 +35,17 @@ std::intptr_t recordingProcedure(platform::Window* window, MessageType message, 
 
 void pushKey(Uint32 type, SDL_Keycode key, bool repeat = false)
 {
-    SDL_Event event{};
-    event.type = type;
-    event.key.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.repeat = repeat ? 1 : 0;
-    event.key.keysym.sym = key;
-    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-    ASSERT_EQ(SDL_PushEvent(&event), 1);
+    pushKeyAt(type, key, SDL_GetScancodeFromKey(key), repeat);
+}
+
+bool isPress(MessageType type)
+{
+    return type == MessageType::KeyDown || type == MessageType::SystemKeyDown;
+}
+
+bool isRelease(MessageType type)
+{
+    return type == MessageType::KeyUp || type == MessageType::SystemKeyUp;
 }
 
 void pushWindowEvent(Uint8 what)
@@ -111,9 +115,56 @@ TEST_F(MessageQueueTest, AutoRepeatsAndPressesOfAHeldKeyAreMarkedAsRepeats)
     }
 }
 
-TEST_F(MessageQueueTest, KeysWithoutACodeAndOtherEventsGiveNoMessage)
+// Every scancode SDL has, with the keycode the layout gives it or with none: its press and its
+// release are one message each, with the same code.
+TEST_F(MessageQueueTest, EveryKeyIsOnePressAndOneReleaseWithACode)
 {
-    pushKey(SDL_KEYDOWN, SDLK_VOLUMEUP);
+    for (int i = 1; i < SDL_NUM_SCANCODES; ++i) {
+        const SDL_Scancode scancode = static_cast<SDL_Scancode>(i);
+        for (SDL_Keycode key : {SDL_GetKeyFromScancode(scancode), SDL_Keycode{SDLK_UNKNOWN}}) {
+            pushKeyAt(SDL_KEYDOWN, key, scancode);
+            pushKeyAt(SDL_KEYUP, key, scancode);
+            const std::vector<Message> messages = drain();
+            ASSERT_EQ(messages.size(), 2u) << "scancode " << i << ", keycode " << key;
+            EXPECT_TRUE(isPress(messages[0].type)) << "scancode " << i;
+            EXPECT_EQ(messages[0].lParam & platform::kKeyWasDown, 0) << "scancode " << i;
+            EXPECT_NE(messages[0].wParam, 0u) << "scancode " << i;
+            EXPECT_TRUE(isRelease(messages[1].type)) << "scancode " << i;
+            EXPECT_EQ(messages[1].wParam, messages[0].wParam) << "scancode " << i;
+        }
+    }
+}
+
+// Two keys of one code, held together, are two presses and two releases; only the repeat of
+// a key that is down is marked as one.
+TEST_F(MessageQueueTest, KeysSharingACodeAreHeldEachOnItsOwn)
+{
+    struct Pair {
+        SDL_Keycode first;
+        SDL_Keycode second;
+        std::uintptr_t code;
+    };
+    for (const Pair& pair : {Pair{SDLK_LSHIFT, SDLK_RSHIFT, 0x10}, Pair{SDLK_RETURN, SDLK_KP_ENTER, 0x0D},
+                             Pair{SDLK_LCTRL, SDLK_RCTRL, 0x11}}) {
+        pushKey(SDL_KEYDOWN, pair.first);
+        pushKey(SDL_KEYDOWN, pair.second);
+        pushKey(SDL_KEYDOWN, pair.first);
+        pushKey(SDL_KEYUP, pair.first);
+        pushKey(SDL_KEYUP, pair.second);
+
+        const std::vector<Message> messages = drain();
+        ASSERT_EQ(messages.size(), 5u);
+        const bool repeats[] = {false, false, true, false, false};
+        for (std::size_t i = 0; i < messages.size(); ++i) {
+            EXPECT_EQ((messages[i].lParam & platform::kKeyWasDown) != 0, repeats[i])
+                << pair.code << ", message " << i;
+            EXPECT_EQ(messages[i].wParam, pair.code);
+        }
+    }
+}
+
+TEST_F(MessageQueueTest, EventsOtherThanKeysGiveNoMessage)
+{
     pushWindowEvent(SDL_WINDOWEVENT_MOVED);
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;

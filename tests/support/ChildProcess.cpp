@@ -41,7 +41,11 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std:
             _exit(126);
         }
         for (const auto& entry : extraEnvironment) {
-            setenv(entry.first.c_str(), entry.second.c_str(), 1);
+            if (entry.second.empty()) {
+                unsetenv(entry.first.c_str());
+            } else {
+                setenv(entry.first.c_str(), entry.second.c_str(), 1);
+            }
         }
         int nullFd = open("/dev/null", O_RDWR);
         dup2(nullFd, STDIN_FILENO);
@@ -76,13 +80,12 @@ void ChildProcess::reap(bool block)
 
 bool ChildProcess::waitForExit(double timeoutSeconds)
 {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
-    reap(false);
-    while (!m_ended && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        reap(false);
-    }
-    return m_ended;
+    return pollUntil([this] { return !running(); }, timeoutSeconds);
+}
+
+bool ChildProcess::waitForErrorOutput(const std::string& text, double timeoutSeconds)
+{
+    return pollUntil([&] { return errorOutput().find(text) != std::string::npos; }, timeoutSeconds);
 }
 
 bool ChildProcess::running()
@@ -107,6 +110,25 @@ std::string ChildProcess::errorOutput() const
 pid_t ChildProcess::pid() const
 {
     return m_pid;
+}
+
+void ChildProcess::signal(int number)
+{
+    if (running()) {
+        kill(m_pid, number);
+    }
+}
+
+bool pollUntil(const std::function<bool()>& condition, double timeoutSeconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
 }
 
 bool onPath(const std::string& program)

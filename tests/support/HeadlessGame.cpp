@@ -14,7 +14,6 @@
 #include "platform/GraphicsDevice.h"
 #include "platform/MessageQueue.h"
 #include "platform/PerformanceCounter.h"
-#include "platform/VirtualKey.h"
 #include "platform/Window.h"
 
 namespace {
@@ -31,12 +30,11 @@ std::string uniqueLockName()
 bool becomesMessage(const SDL_Event& event)
 {
     switch (event.type) {
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        return platform::VirtualKey::fromKeycode(event.key.keysym.sym) != 0;
     case SDL_WINDOWEVENT:
         return event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                event.window.event == SDL_WINDOWEVENT_CLOSE;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
     case SDL_MOUSEMOTION:
     case SDL_QUIT:
         return true;

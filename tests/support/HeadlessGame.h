@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -75,5 +74,4 @@ private:
 
     Game* m_game = nullptr;
     bool m_quit = false;
-    std::uint64_t m_frames = 0;
 };

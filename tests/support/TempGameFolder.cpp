@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -25,6 +26,7 @@ TempGameFolder::TempGameFolder(const std::vector<std::string>& leftOut, const st
         throw std::runtime_error("cannot create a temporary game folder");
     }
     m_path = pattern;
+    m_built = builtFolder;
 
     fs::path built(builtFolder);
     for (const auto& entry : fs::directory_iterator(built)) {
@@ -72,6 +74,32 @@ void TempGameFolder::write(const std::string& relativePath, const std::string& c
     fs::remove(file);
     std::ofstream out(file, std::ios::binary);
     out << content;
+}
+
+void TempGameFolder::writeSettingsWithout(const std::string& set, const std::string& key) const
+{
+    std::ifstream in(fs::path(m_built) / "Data" / "data.txt");
+    std::ostringstream kept;
+    std::string line;
+    std::string section;
+    bool dropped = false;
+    while (std::getline(in, line)) {
+        std::istringstream tokens(line);
+        std::string first;
+        std::string second;
+        tokens >> first >> second;
+        if (first == ";begin") {
+            section = second;
+        } else if (section == set && first == key) {
+            dropped = true;
+            continue;
+        }
+        kept << line << '\n';
+    }
+    if (!dropped) {
+        throw std::runtime_error("the settings have no key " + key + " in the set " + set);
+    }
+    write("Data/data.txt", kept.str());
 }
 
 void TempGameFolder::enter()

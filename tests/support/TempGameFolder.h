@@ -16,6 +16,8 @@ public:
     const std::string& path() const;
     // Writes a file at a path relative to the folder, making its folders.
     void write(const std::string& relativePath, const std::string& content) const;
+    // Writes Data/data.txt as the built game's settings without the key of one set.
+    void writeSettingsWithout(const std::string& set, const std::string& key) const;
 
     // Makes the folder the working folder until leave() or destruction.
     void enter();
@@ -28,5 +30,6 @@ public:
 
 private:
     std::string m_path;
+    std::string m_built;
     std::string m_previous;
 };

@@ -16,7 +16,9 @@
 #include "platform/ImageCodec.h"
 #include "platform/InstanceLock.h"
 #include "platform/PerformanceCounter.h"
+#include "platform/VirtualKey.h"
 #include "platform/Window.h"
+#include "support/KeyEvents.h"
 
 namespace {
 
@@ -42,15 +44,10 @@ public:
     std::vector<std::string> m_keys;
 };
 
+// A key event that names the key by its keycode alone.
 void pushKey(Uint32 type, SDL_Keycode key, bool repeat = false)
 {
-    SDL_Event event{};
-    event.type = type;
-    event.key.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.repeat = repeat ? 1 : 0;
-    event.key.keysym.sym = key;
-    ASSERT_EQ(SDL_PushEvent(&event), 1);
+    pushKeyAt(type, key, SDL_SCANCODE_UNKNOWN, repeat);
 }
 
 void pushWindowEvent(Uint8 what)
@@ -172,6 +169,29 @@ TEST_F(ApplicationTest, AHeldKeyGivesOneKeyDownAndOneKeyUp)
     ASSERT_TRUE(untilFrame());
 
     EXPECT_EQ(m_listener.m_keys, (std::vector<std::string>{"down 88", "up 88", "down 13"}));
+}
+
+// Every scancode SDL has, with the keycode the layout gives it or with none, pressed and
+// released: each reaches the listener once as a press and once as a release, except Alt and F10,
+// which are system keys and left to the window system.
+TEST_F(ApplicationTest, EveryKeyReachesTheListenerOncePressedAndOnceReleased)
+{
+    std::vector<std::string> expected;
+    for (int i = 1; i < SDL_NUM_SCANCODES; ++i) {
+        const SDL_Scancode scancode = static_cast<SDL_Scancode>(i);
+        for (SDL_Keycode key : {SDL_GetKeyFromScancode(scancode), SDL_Keycode{SDLK_UNKNOWN}}) {
+            pushKeyAt(SDL_KEYDOWN, key, scancode);
+            pushKeyAt(SDL_KEYUP, key, scancode);
+            const int code = platform::VirtualKey::fromKey(key, scancode);
+            ASSERT_NE(code, 0) << "scancode " << i;
+            if (code != platform::vk::Menu && code != platform::vk::F10) {
+                expected.push_back("down " + std::to_string(code));
+                expected.push_back("up " + std::to_string(code));
+            }
+        }
+    }
+    ASSERT_TRUE(untilFrame());
+    EXPECT_EQ(m_listener.m_keys, expected);
 }
 
 TEST_F(ApplicationTest, KeysPressedWithAltAreLeftToTheWindowSystem)

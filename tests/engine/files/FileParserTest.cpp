@@ -2,7 +2,13 @@
 
 #include "tests/platform/TempFolder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -90,5 +96,22 @@ TEST(FileParser, MissingFileHasNoSections)
     TempFolder folder;
     RecordingParser parser;
     EXPECT_NO_THROW(parser.parse(folder.path("absent.txt")));
+    EXPECT_TRUE(parser.sections.empty());
+}
+
+// A pipe or a device in place of a file is not read: one that never ends would hang the reader.
+TEST(FileParser, ReadsOnlyRegularFiles)
+{
+    TempFolder folder;
+    const std::string pipe = folder.path("pipe.txt");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // Opening the pipe to write waits for a reader.
+    std::thread writer([&pipe] { std::ofstream(pipe) << ";begin s k v ;end"; });
+    RecordingParser parser;
+    parser.parse(pipe);
+    // The reader that lets the writer finish when the parser did not open the pipe.
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    ::close(reader);
     EXPECT_TRUE(parser.sections.empty());
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 const Vector2 kUntouched(-99.0f, -99.0f);
@@ -35,6 +37,43 @@ TEST(IntersectSegments, StartIncludedEndExcluded)
         EXPECT_EQ(intersectSegments(a1, a2, c.b1, c.b2, &out), c.crosses) << c.name;
         EXPECT_FLOAT_EQ(out.getX(), c.point.getX()) << c.name;
         EXPECT_FLOAT_EQ(out.getY(), c.point.getY()) << c.name;
+    }
+}
+
+// A coordinate that is not a number or infinite, in any of the eight places, makes no crossing
+// of segments that otherwise cross, and leaves the output alone.
+TEST(IntersectSegments, NotANumberOrInfiniteCoordinateNeverCrosses)
+{
+    struct Crossing {
+        const char* name;
+        Vector2 ends[4];
+    };
+    const Crossing crossings[] = {
+        {"square across", {{0.0f, 0.0f}, {10.0f, 0.0f}, {5.0f, -5.0f}, {5.0f, 5.0f}}},
+        {"diagonals", {{0.0f, 0.0f}, {10.0f, 10.0f}, {0.0f, 10.0f}, {10.0f, 0.0f}}},
+        {"at both starts", {{0.0f, 0.0f}, {10.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 10.0f}}},
+        {"near the ends", {{0.0f, 0.0f}, {10.0f, 0.0f}, {9.9f, -0.1f}, {9.9f, 100.0f}}},
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const float bad[] = {std::numeric_limits<float>::quiet_NaN(), inf, -inf};
+    for (const Crossing& c : crossings) {
+        Vector2 out = kUntouched;
+        ASSERT_TRUE(intersectSegments(c.ends[0], c.ends[1], c.ends[2], c.ends[3], &out)) << c.name;
+        for (int place = 0; place < 8; ++place) {
+            for (float value : bad) {
+                Vector2 ends[4] = {c.ends[0], c.ends[1], c.ends[2], c.ends[3]};
+                if (place % 2 == 0) {
+                    ends[place / 2].setX(value);
+                } else {
+                    ends[place / 2].setY(value);
+                }
+                out = kUntouched;
+                EXPECT_FALSE(intersectSegments(ends[0], ends[1], ends[2], ends[3], &out))
+                    << c.name << ", coordinate " << place << " = " << value;
+                EXPECT_EQ(out.getX(), kUntouched.getX()) << c.name << ", coordinate " << place;
+                EXPECT_EQ(out.getY(), kUntouched.getY()) << c.name << ", coordinate " << place;
+            }
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <jpeglib.h>
 
 #include "RenderFixture.h"
+#include "tests/platform/ImageFiles.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureManager.h"
 
@@ -72,6 +73,29 @@ TEST_F(ImageCacheTest, AFileThatIsNoImageFailsLikeAMissingOne)
     std::fclose(file);
 
     EXPECT_THROW(TextureManager::getInstance()->getImage("text.png"), std::string);
+}
+
+TEST_F(ImageCacheTest, PicturesLargerThanTheRendererTakesFailWithTheirName)
+{
+    // The software renderer names no largest texture, so the default limit holds.
+    writePicture("widest.png", solid(16384, 1, 0xFFFFFFFF));
+    EXPECT_EQ(TextureManager::getInstance()->getImage("widest.png")->m_width, 16384u);
+
+    writePicture("wide.png", solid(16385, 1, 0xFFFFFFFF));
+    writePicture("tall.png", solid(1, 16385, 0xFFFFFFFF));
+    ASSERT_TRUE(imagefiles::writeFile(dataFile("huge.png"), imagefiles::pngDeclaring(32767, 32767)));
+    ASSERT_TRUE(imagefiles::writeFile(dataFile("huge.jpg"),
+                                      imagefiles::jpegDeclaring(imagefiles::encodeJpeg(8, 8, 1, 2, 3), 65400, 65279)));
+    for (const std::string name : {"wide.png", "tall.png", "huge.png", "huge.jpg"}) {
+        try {
+            TextureManager::getInstance()->getImage(name);
+            ADD_FAILURE() << name << " loaded";
+        } catch (const std::string& message) {
+            EXPECT_EQ(message, "Unable to load image " + name);
+        }
+        writePicture(name, solid(2, 2, 0xFFFFFFFF));
+        EXPECT_EQ(TextureManager::getInstance()->getImage(name)->m_width, 2u) << name;
+    }
 }
 
 TEST_F(ImageCacheTest, ClearReleasesEveryImageSoTheFileIsReadAgain)

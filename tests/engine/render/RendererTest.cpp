@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "platform/LeakChecker.h"
 
 namespace {
 
@@ -30,6 +31,26 @@ TEST_F(RendererTest, KeepsTheSizeItWasMadeWith)
     const platform::Pixels pixels = screen();
     EXPECT_EQ(pixels.width, kWidth);
     EXPECT_EQ(pixels.height, kHeight);
+}
+
+// Another init releases everything the one before made and draws on a device of its own, for
+// the same window as well as for another.
+TEST_F(RendererTest, InitAgainReplacesEverythingTheFirstMade)
+{
+    platform::Window* other = platform::Window::create(kClassName, "other", 0, 0,
+                                                       kWidth + platform::Window::kFrameWidth,
+                                                       kHeight + platform::Window::kFrameHeight);
+    ASSERT_NE(other, nullptr);
+    for (platform::Window* window : {m_window, other, m_window}) {
+        Renderer::getInstance()->init(window, kWidth, kHeight, false);
+        EXPECT_EQ(Renderer::getInstance()->getDevice()->getWindow(), window);
+        beginFrame();
+        Renderer::getInstance()->clear(255, 0, 0);
+        EXPECT_EQ(screen().argbAt(5, 5), kRed);
+        endFrame();
+        EXPECT_FALSE(platform::LeakChecker::leaksFound());
+    }
+    platform::Window::discard(other);
 }
 
 TEST_F(RendererTest, DrawsARectangleOfATextureAtAPosition)

@@ -44,6 +44,7 @@ TEST_F(PKFileTest, EmptyPackHoldsNothing)
 {
     m_pack.load(write(uint32(0)));
     EXPECT_EQ(m_pack.find("fire.wav"), nullptr);
+    EXPECT_EQ(m_pack.getBytesHeld(), 0u);
 }
 
 TEST_F(PKFileTest, LaterRecordOfANameWins)
@@ -53,7 +54,7 @@ TEST_F(PKFileTest, LaterRecordOfANameWins)
     EXPECT_EQ(contents(m_pack.find("b.wav")), "b");
 }
 
-TEST_F(PKFileTest, OverlappingBlocksAndBlocksBeforeTheDirectoryAreCopied)
+TEST_F(PKFileTest, OverlappingBlocksAndBlocksBeforeTheDirectoryAreRead)
 {
     // "whole" covers the count and the first record; "part" lies inside it.
     const std::string bytes = uint32(2) + record(std::string("whole") + '\0', 0, 140)
@@ -61,7 +62,39 @@ TEST_F(PKFileTest, OverlappingBlocksAndBlocksBeforeTheDirectoryAreCopied)
     m_pack.load(write(bytes));
     EXPECT_EQ(contents(m_pack.find("whole")), bytes.substr(0, 140));
     EXPECT_EQ(contents(m_pack.find("part")), "whole");
-    EXPECT_NE(m_pack.find("whole")->data + 4, m_pack.find("part")->data);
+}
+
+TEST_F(PKFileTest, RecordsThatAllCoverTheWholeFileHoldItOnce)
+{
+    const std::uint32_t fileSize = 256 * 1024;
+    const std::uint32_t count = (fileSize - DirectoryStart) / RecordSize;
+    std::string bytes = uint32(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        bytes += record("r" + std::to_string(i) + '\0', 0, fileSize);
+    }
+    bytes.resize(fileSize, 'x');
+    m_pack.load(write(bytes));
+
+    EXPECT_EQ(m_pack.getBytesHeld(), fileSize);
+    EXPECT_EQ(contents(m_pack.find("r0")), bytes);
+    EXPECT_EQ(contents(m_pack.find("r" + std::to_string(count - 1))), bytes);
+}
+
+TEST_F(PKFileTest, AFileIsHeldWhileAnEntryPointsIntoIt)
+{
+    const std::string first = wellFormed({{"a.wav", "first a"}, {"b.wav", "first b"}});
+    const std::string second = wellFormed({{"a.wav", "second a"}, {"b.wav", "second b"}});
+    const std::string third = wellFormed({{"a.wav", "third a"}});
+    m_pack.load(m_folder.write("first.pk", first));
+    EXPECT_EQ(m_pack.getBytesHeld(), first.size());
+
+    m_pack.load(m_folder.write("second.pk", second));
+    EXPECT_EQ(m_pack.getBytesHeld(), second.size());
+
+    m_pack.load(m_folder.write("third.pk", third));
+    EXPECT_EQ(m_pack.getBytesHeld(), second.size() + third.size());
+    EXPECT_EQ(contents(m_pack.find("a.wav")), "third a");
+    EXPECT_EQ(contents(m_pack.find("b.wav")), "second b");
 }
 
 TEST_F(PKFileTest, NameEndsAtItsZeroByte)
@@ -150,6 +183,7 @@ TEST_F(PKFileTest, FailedLoadLeavesLoadedEntries)
     EXPECT_THROW(m_pack.load(m_folder.write("bad.pk", uint32(1) + record("x.wav", 0, 141))),
                  std::runtime_error);
     EXPECT_EQ(contents(m_pack.find("x.wav")), "kept");
+    EXPECT_EQ(m_pack.getBytesHeld(), wellFormed({{"x.wav", "kept"}}).size());
 }
 
 TEST_F(PKFileTest, LoadingAgainReplacesEntriesOfTheSameName)

@@ -1,5 +1,7 @@
 #include "tests/game/controllers/MegaphoonWorld.h"
 
+#include "game/states/StartMenuState.h"
+
 namespace {
 
 using MegaphoonTest = MegaphoonWorld;
@@ -178,6 +180,118 @@ TEST_F(MegaphoonTest, EndingInAPauseLeavesTheScreamOfAnotherMegaphoon)
     EntityManager::getInstance()->removeDead();
     EXPECT_TRUE(screaming());
     EXPECT_NE(stateOf<MegaphoonAlarmingController>(second), nullptr);
+}
+
+// Megaphoons that alarm one after the other, each scream started by its own first alarming
+// update, end in some order; after each end, so many of their screams still play. An end stops
+// the scream's latest play, which may silence another megaphoon, and the end's own play, so
+// none plays on once all have ended.
+struct ScreamsCase {
+    const char* name;
+    // Indices into the megaphoons in the order they started to scream.
+    std::vector<int> endingOrder;
+    bool hit;
+    std::vector<int> playingAfterEachEnd;
+};
+
+void PrintTo(const ScreamsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MegaphoonScreams : public MegaphoonWorld, public ::testing::WithParamInterface<ScreamsCase> {};
+
+TEST_P(MegaphoonScreams, NoScreamOutlivesItsMegaphoons)
+{
+    const ScreamsCase& c = GetParam();
+    // No enemies called in, and so no sound of theirs.
+    setting("SpawnEnemyDelay", "1000");
+    std::vector<Enemy*> megaphoons;
+    std::vector<platform::AudioChannel> plays;
+    for (std::size_t i = 0; i < c.endingOrder.size(); ++i) {
+        megaphoons.push_back(makeAlarming());
+        step(0.02f);
+        plays.push_back(SoundCache::getInstance()->getSound("scream.wav")->getChannel());
+    }
+    const auto playing = [&plays] {
+        int count = 0;
+        for (const platform::AudioChannel& play : plays) {
+            bool on = false;
+            play.isPlaying(&on);
+            count += on ? 1 : 0;
+        }
+        return count;
+    };
+    ASSERT_EQ(playing(), static_cast<int>(plays.size()));
+
+    for (std::size_t i = 0; i < c.endingOrder.size(); ++i) {
+        Enemy* megaphoon = megaphoons[static_cast<std::size_t>(c.endingOrder[i])];
+        if (c.hit) {
+            Toucher shot(100000.0f);
+            megaphoon->onCollision(&shot, kNowhere, kNowhere, false);
+        } else {
+            megaphoon->setY(800.0f);
+            step(0.02f);
+        }
+        ASSERT_FALSE(megaphoon->isAlive());
+        EntityManager::getInstance()->removeDead();
+        EXPECT_EQ(playing(), c.playingAfterEachEnd[i]) << "after end " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MegaphoonScreams,
+    ::testing::Values(
+        ScreamsCase{"two_first_ends_first_hit", {0, 1}, true, {0, 0}},
+        ScreamsCase{"two_last_ends_first_hit", {1, 0}, true, {1, 0}},
+        ScreamsCase{"two_first_ends_first_gone", {0, 1}, false, {0, 0}},
+        ScreamsCase{"two_last_ends_first_gone", {1, 0}, false, {1, 0}},
+        ScreamsCase{"three_in_order_hit", {0, 1, 2}, true, {1, 0, 0}},
+        ScreamsCase{"three_reversed_hit", {2, 1, 0}, true, {2, 1, 0}},
+        ScreamsCase{"three_middle_first_hit", {1, 0, 2}, true, {1, 0, 0}},
+        ScreamsCase{"three_first_then_last_hit", {0, 2, 1}, true, {1, 1, 0}},
+        ScreamsCase{"three_in_order_gone", {0, 1, 2}, false, {1, 0, 0}},
+        ScreamsCase{"three_reversed_gone", {2, 1, 0}, false, {2, 1, 0}},
+        ScreamsCase{"three_last_then_first_gone", {2, 0, 1}, false, {2, 1, 0}},
+        ScreamsCase{"three_middle_then_last_gone", {1, 2, 0}, false, {1, 1, 0}}),
+    [](const ::testing::TestParamInfo<ScreamsCase>& info) { return std::string(info.param.name); });
+
+// Two megaphoons scream in the running level when the player leaves it with Escape: the
+// screams end with the level, as the music does.
+TEST_F(MegaphoonTest, LeavingTheRunningScreenStopsEveryScream)
+{
+    ASSERT_TRUE(m_game->startNewGame());
+    setting("RiseDelay", "0");
+    setting("SpawnEnemyDelay", "1000");
+    Sound* scream = SoundCache::getInstance()->getSound("scream.wav");
+    std::vector<platform::AudioChannel> plays;
+    for (float x : {380.0f, 580.0f}) {
+        Enemy* megaphoon = makeMegaphoon();
+        megaphoon->setPosition(Vector2(x, 100.0f));
+        ASSERT_TRUE(m_game->runUntil(
+            [megaphoon] {
+                auto* alarming = dynamic_cast<MegaphoonAlarmingController*>(megaphoon->getController());
+                return alarming != nullptr && alarming->isScreamStarted();
+            },
+            300));
+        plays.push_back(scream->getChannel());
+    }
+    Sound* music = SoundCache::getInstance()->getSound("Lumo 4 beta 4.mp3");
+    const platform::AudioChannel tune = music->getChannel();
+    for (const platform::AudioChannel& play : plays) {
+        bool on = false;
+        play.isPlaying(&on);
+        ASSERT_TRUE(on);
+    }
+
+    m_game->tap(SDLK_ESCAPE);
+    ASSERT_TRUE(m_game->isIn<StartMenuState>());
+    plays.push_back(tune);
+    for (const platform::AudioChannel& play : plays) {
+        bool on = true;
+        play.isPlaying(&on);
+        EXPECT_FALSE(on);
+    }
 }
 
 TEST_F(MegaphoonTest, KeepingAWallContactHoldsItInPausesForever)

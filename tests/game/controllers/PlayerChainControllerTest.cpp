@@ -126,6 +126,19 @@ TEST_F(PlayerChainControllerTest, LinkBelowTheBottomBoundIsPushedUp)
     EXPECT_FLOAT_EQ(m_spring->getVelocity().getY(), 20.0f - 1000.0f);
 }
 
+TEST_F(PlayerChainControllerTest, RefusesBoundsBeyondTheCoordinates)
+{
+    for (const char* value : {"1e20", "-1e20", "nan", "-inf", "-16777217"}) {
+        PropertySetManager::getInstance()->getPropertySet("player")->setValue("bottomBound", value);
+        try {
+            PlayerChainController spring;
+            ADD_FAILURE() << value << " was accepted";
+        } catch (const std::string& message) {
+            EXPECT_EQ(message, std::string("Value ") + value + " for key bottomBound in PropertySet player is out of range!");
+        }
+    }
+}
+
 TEST_F(PlayerChainControllerTest, DampingTakesTheFractionDtAndALongFrameStops)
 {
     hangBelow(36.0f);

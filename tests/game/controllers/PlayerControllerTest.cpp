@@ -32,6 +32,18 @@ Settings shipSettings()
             {"Health", "100"}};
 }
 
+// The ship's settings with one value replaced.
+Settings shipSettings(const std::string& key, const std::string& value)
+{
+    Settings settings = shipSettings();
+    for (auto& entry : settings) {
+        if (entry.first == key) {
+            entry.second = value;
+        }
+    }
+    return settings;
+}
+
 void loadSettings(const Settings& values)
 {
     PropertySetManager::getInstance()->clear();
@@ -200,6 +212,40 @@ TEST_F(PlayerControllerTest, FractionalRetardationIsTruncatedSoTheShipNeverSlows
     EXPECT_NEAR(m_ship->getX(), 500.0f + 0.8f + 1.6f + 20 * 1.6f, 1e-2f);
 }
 
+TEST_F(PlayerControllerTest, RetardationBeyondEveryIntStaysAWholeNumber)
+{
+    loadSettings(shipSettings("Retardation", "1e20"));
+    PlayerController* controller = makeShip(500.0f, 400.0f);
+    press(39);
+    step(1);
+    release(39);
+    EXPECT_FLOAT_EQ(controller->getSpeed(), 0.8f - 0.02f * 1e20f);
+    EXPECT_FLOAT_EQ(m_ship->getX(), 500.0f);
+}
+
+// Bounds are whole pixel coordinates of at most 2^24 either way; every value must be a number a
+// float holds.
+TEST_F(PlayerControllerTest, RefusesSettingsThatFitNowhere)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"rightBound", "1e20"},     {"bottomBound", "-1e20"}, {"leftBound", "nan"},
+        {"topBound", "inf"},        {"rightBound", "16777217"}, {"Retardation", "nan"},
+        {"Retardation", "1e39"},    {"MaxVelocity", "inf"},   {"Acceleration", "-inf"},
+        {"PushVelocity", "nan"},    {"Damage", "1e39"},       {"Health", "nan"}};
+    for (const auto& [key, value] : cases) {
+        loadSettings(shipSettings(key, value));
+        try {
+            makeShip(500.0f, 400.0f);
+            ADD_FAILURE() << key << " " << value << " was accepted";
+        } catch (const std::string& message) {
+            EXPECT_EQ(message, std::string("Value ") + value + " for key " + key +
+                                   " in PropertySet player is out of range!");
+        }
+        delete m_ship;
+        m_ship = nullptr;
+    }
+}
+
 TEST_F(PlayerControllerTest, MovementDependsOnTheFrameRate)
 {
     makeShip(500.0f, 400.0f);
@@ -257,7 +303,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  685.0f},
                       BoundsCase{"fraction past the bottom bound", 500.0f, 685.9f, 500.0f,
                                  685.9f},
-                      BoundsCase{"corner", 50.0f, 730.0f, 100.0f, 685.0f}),
+                      BoundsCase{"corner", 50.0f, 730.0f, 100.0f, 685.0f},
+                      // Far beyond every int, the truncated corner is the nearest end of them.
+                      BoundsCase{"far right", 1e30f, 400.0f, 945.0f, 400.0f},
+                      BoundsCase{"far left", -1e30f, 400.0f, 100.0f, 400.0f},
+                      BoundsCase{"far below", 500.0f, 1e30f, 500.0f, 685.0f},
+                      BoundsCase{"far above", 500.0f, -1e30f, 500.0f, 20.0f}),
     [](const ::testing::TestParamInfo<BoundsCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name) {

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
+#include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/world/Controller.h"
 #include "engine/world/Entity.h"
@@ -15,6 +17,7 @@
 #include "game/entities/Player.h"
 #include "game/entities/PlayerChain.h"
 #include "game/entities/PlayerTrailer.h"
+#include "platform/LeakChecker.h"
 
 namespace {
 
@@ -75,6 +78,50 @@ TEST(EntityFactory, BuildsTheClassAndControllerOfEachRow)
         for (std::uint8_t layer = 0; layer < 3; ++layer) {
             EXPECT_TRUE(EntityManager::getInstance()->getLayer(layer).empty()) << row.type;
         }
+    }
+    EntityFactory::destroy();
+    PropertySetManager::getInstance()->clear();
+}
+
+struct FailedBuild {
+    const char* type;
+    // The one set there is, with these keys.
+    const char* set;
+    std::vector<const char*> keys;
+    const char* message;
+};
+
+// A controller whose constructor or init throws leaves neither it nor its entity behind, and
+// nothing in the world.
+TEST(EntityFactory, AControllerThatFailsLeavesNothingBehind)
+{
+    const FailedBuild builds[] = {
+        // The chain's controller reads the ship's bounds in its constructor.
+        {"playerchain", "player", {"bottomBound", "leftBound", "topBound"},
+         "Value for key rightBound not in PropertySet player!"},
+        {"playertrailer", "player", {"rightBound", "bottomBound", "leftBound"},
+         "Value for key topBound not in PropertySet player!"},
+        // The tree's controller is initialised by the factory.
+        {"cabrioletTree", "cabriolet", {"AppearDelay"}, "Value for key TreeImage not in PropertySet cabriolet!"},
+    };
+    for (const FailedBuild& build : builds) {
+        PropertySet set;
+        set.setName(build.set);
+        for (const char* key : build.keys) {
+            set.setValue(key, "1");
+        }
+        PropertySetManager::getInstance()->clear();
+        PropertySetManager::getInstance()->addPropertySet(set);
+        try {
+            EntityFactory::getInstance()->create(build.type);
+            ADD_FAILURE() << build.type << " was created";
+        } catch (const std::string& message) {
+            EXPECT_EQ(message, build.message);
+        }
+        for (std::uint8_t layer = 0; layer < 3; ++layer) {
+            EXPECT_TRUE(EntityManager::getInstance()->getLayer(layer).empty()) << build.type;
+        }
+        EXPECT_FALSE(platform::LeakChecker::leaksFound()) << build.type;
     }
     EntityFactory::destroy();
     PropertySetManager::getInstance()->clear();

@@ -113,7 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"x_on_right_edge", {1024.0f, 400}, false},
                       MoveCase{"y_truncates_to_zero", {500, 0.9f}, false},
                       MoveCase{"y_above_screen", {500, -30.0f}, false},
-                      MoveCase{"y_on_bottom_edge", {500, 768.0f}, false}),
+                      MoveCase{"y_on_bottom_edge", {500, 768.0f}, false},
+                      // Far beyond every int the truncated tip lies off the screen.
+                      MoveCase{"x_far_right", {1e30f, 400}, false},
+                      MoveCase{"x_far_left", {-1e30f, 400}, false},
+                      MoveCase{"y_far_below", {500, 1e30f}, false}),
     [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LineShotTest, OneSkipSuppressesExactlyOneMove)
@@ -216,6 +220,40 @@ INSTANTIATE_TEST_SUITE_P(
         SmallBounceCase{"a_spaced_bounce_does_not_reset_the_count", {0.01, 0.01, 0.01, 0.2, 0.01}, false, 400},
         SmallBounceCase{"gaps_past_the_window_are_not_small", {0.01, 0.01, 0.01, 0.13, 0.13}, true, 500}),
     [](const ::testing::TestParamInfo<SmallBounceCase>& info) { return std::string(info.param.name); });
+
+// "MaxSmallBounces" beyond every int is the nearest end of them: a line that survives any
+// number of quick bounces, or one that dies at the first.
+TEST_F(LineShotTest, SmallBounceLimitBeyondTheIntegersIsClamped)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"1e20", true}, {"inf", true}, {"-1e20", false}, {"-inf", false}};
+    for (const auto& [limit, survives] : cases) {
+        PropertySetManager::getInstance()->getPropertySet("lineShot")->setValue("MaxSmallBounces", limit);
+        LineShot* line = makeLine(Vector2(300, 500), Vector2(0, -1));
+        for (int bounce = 0; bounce < 6; ++bounce) {
+            advance(0.01);
+            line->onCollision(nullptr, line->getPosition(), Vector2(64, 0), true);
+        }
+        EXPECT_EQ(line->isAlive(), survives) << limit;
+    }
+}
+
+TEST_F(LineShotTest, RefusesSettingsThatAreNoNumber)
+{
+    PropertySet* set = PropertySetManager::getInstance()->getPropertySet("lineShot");
+    for (const char* key : {"MaxSmallBounces", "Velocity"}) {
+        const std::string kept = set->getValue(key);
+        set->setValue(key, "nan");
+        LineShot line;
+        try {
+            line.init();
+            ADD_FAILURE() << key << " nan was accepted";
+        } catch (const std::string& message) {
+            EXPECT_EQ(message, std::string("Value nan for key ") + key + " in PropertySet lineShot is out of range!");
+        }
+        set->setValue(key, kept);
+    }
+}
 
 TEST_F(LineShotTest, AbsorbingWallHoldsTheTipAndEndsTwisting)
 {

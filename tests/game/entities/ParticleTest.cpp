@@ -32,9 +32,10 @@ TEST(SmokeCount, IsThePercentageOfHealthLost)
         float health;
         int count;
     };
-    const Case cases[] = {{100, 100, 0}, {100, 50, 50}, {100, 25, 75}, {100, 0, 100},
-                          {80, 20, 75},  {100, 99.9f, 0}, {0, 0, 0},   {0, -10, 0},
-                          {-5, 1, 0}};
+    // A dead ship (health 0 or below) has lost it all, however far below 0 its health fell.
+    const Case cases[] = {{100, 100, 0}, {100, 50, 50}, {100, 25, 75},   {100, 0, 100},
+                          {80, 20, 75},  {100, 99.9f, 0}, {0, 0, 0},     {0, -10, 0},
+                          {-5, 1, 0},    {100, -50, 100}, {1e-30f, -10, 100}, {1, -1e30f, 100}};
     for (const Case& c : cases) {
         EXPECT_EQ(PlayerTrailerHealthParticleSystem::smokeCount(c.maximum, c.health), c.count)
             << c.maximum << " " << c.health;

@@ -42,7 +42,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, TriggerValueTest, ::testing::Values(
     TriggerCase{"enemy many 0 0", -768.0f},
     TriggerCase{"enemy -2 0 0", -2 * 64 - 768.0f},
     // A row too large for 32 bits must not overflow while it is multiplied.
-    TriggerCase{"enemy 100000000000 0 0", 100000000000.0f * 64 - 768}));
+    TriggerCase{"enemy 100000000000 0 0", 100000000000.0f * 64 - 768},
+    // Beyond long's range the row is its nearest end: the record waits for ever, or is due at once.
+    TriggerCase{"enemy 99999999999999999999 0 0", 9223372036854775807.0f * 64 - 768},
+    TriggerCase{"enemy -99999999999999999999 0 0", -9223372036854775808.0f * 64 - 768},
+    // Offsets and x up to the largest coordinate either way.
+    TriggerCase{"enemy 12 16777216 -16777216", 16777216.0f},
+    TriggerCase{"enemy 12 -16777216 16777216", -16777216.0f}));
 
 TEST(EntityListLoader, ReadsRecordsOfFourTokensInFileOrder)
 {

@@ -105,7 +105,6 @@ TEST_P(LevelHeightTest, RowCountAndEndAtTheStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, LevelHeightTest, ::testing::Values(
-    HeightCase{0, 0, 0, true},
     HeightCase{1, 0, 1, true},
     HeightCase{12, 0, 12, true},
     HeightCase{12, 15, 13, true},
@@ -117,16 +116,50 @@ INSTANTIATE_TEST_SUITE_P(Heights, LevelHeightTest, ::testing::Values(
         return "Rows" + std::to_string(info.param.fullRows) + "Plus" + std::to_string(info.param.extraTiles);
     });
 
-TEST_F(LevelFileTest, MissingLevelFileHasNoLayersAndIsAtItsEnd)
+struct BadLevelCase {
+    const char* name;
+    const char* file;  // null: no file; "/": a folder in its place
+    const char* message;
+};
+
+class BadLevelFileTest : public LevelFixture, public ::testing::WithParamInterface<BadLevelCase> {};
+
+// A level that would be at its end at once, and so pass for won, is refused naming the file.
+TEST_P(BadLevelFileTest, IsRefusedNamingTheFile)
 {
+    const BadLevelCase& bad = GetParam();
+    if (bad.file != nullptr && std::string(bad.file) == "/") {
+        std::filesystem::create_directories(m_folder.path() / "levels" / "level01.lvl");
+    } else if (bad.file != nullptr) {
+        m_folder.write("levels/level01.lvl", bad.file);
+    }
     Level level;
-    level.load("levels\\level01.lvl");
-    EXPECT_TRUE(level.getLayers().empty());
-    EXPECT_EQ(level.getRows(), 0);
-    EXPECT_TRUE(level.isAtEnd());
-    level.update(1.0f);
-    EXPECT_EQ(Level::m_scroll, 0.0f);
+    try {
+        level.load("levels\\level01.lvl");
+        ADD_FAILURE() << "the level loaded with " << level.getRows() << " rows";
+    } catch (const std::string& message) {
+        EXPECT_EQ(message, std::string("Level::load>> ") + bad.message + " levels\\level01.lvl");
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, BadLevelFileTest, ::testing::Values(
+    BadLevelCase{"Missing", nullptr, "Unable to open level file"},
+    BadLevelCase{"FolderInItsPlace", "/", "Unable to open level file"},
+    BadLevelCase{"Empty", "", "No rows in level file"},
+    BadLevelCase{"FirstLineNotLevelinfo",
+                 "Levelinfo\nCreateBackgroundLayer ground.png\n:Layer\n1 1\n:End\n", "No rows in level file"},
+    BadLevelCase{"FileStartsWithLayer", ":Layer\n1 1\n:End\n", "No rows in level file"},
+    BadLevelCase{"EmptyBlocks",
+                 ":Levelinfo\nCreateCollisionLayer walls.png\n:Layer\n\n\n:End\n", "No rows in level file"},
+    BadLevelCase{"FileEndsInsideInfoBlock",
+                 ":Levelinfo\nCreateBackgroundLayer ground.png\n1 1 1\n", "No rows in level file"},
+    BadLevelCase{"FileEndsInsideInfoBlockWithoutBreak",
+                 ":Levelinfo\nCreateBackgroundLayer ground.png", "No rows in level file"},
+    BadLevelCase{"OnlyRowCutOff",
+                 ":Levelinfo\nCreateBackgroundLayer ground.png\n:Layer\n1 1 1", "No rows in level file"},
+    BadLevelCase{"RowsWithoutNumbers",
+                 ":Levelinfo\nCreateBackgroundLayer ground.png\n:Layer\nx 1 1\n:End\n", "No rows in level file"}),
+    [](const ::testing::TestParamInfo<BadLevelCase>& info) { return std::string(info.param.name); });
 
 struct RowCase {
     const char* name;
@@ -188,15 +221,10 @@ INSTANTIATE_TEST_SUITE_P(Blocks, LevelBlockTest, ::testing::Values(
     BlockCase{"EndBetweenBlocks",
               ":Levelinfo\nCreateBackgroundLayer ground.png\nCreateBackgroundLayer ground.png\n"
               ":Layer\n1 1\n:End\n:Layer\n2 2 2\n:End\n", {2, 0}},
-    BlockCase{"FileStartsWithLayer",
-              ":Layer\n1 1\n:End\n", {}},
-    BlockCase{"FirstLineNotLevelinfo",
-              "Levelinfo\nCreateBackgroundLayer ground.png\n:Layer\n1 1\n:End\n", {}},
-    // Running out of data inside the info block keeps the layers made and reads no rows.
-    BlockCase{"FileEndsInsideInfoBlock",
-              ":Levelinfo\nCreateBackgroundLayer ground.png\n1 1 1\n", {0}},
-    BlockCase{"FileEndsInsideInfoBlockWithoutBreak",
-              ":Levelinfo\nCreateBackgroundLayer ground.png", {0}},
+    // A layer whose block the file leaves out keeps no rows.
+    BlockCase{"FileEndsBeforeTheSecondBlock",
+              ":Levelinfo\nCreateBackgroundLayer ground.png\nCreateBackgroundLayer ground.png\n"
+              ":Layer\n1 1\n", {2, 0}},
     // An empty info line or a key alone has no value and no effect.
     BlockCase{"InfoLineWithoutValue",
               ":Levelinfo\n\nMapScrollingSpeed\nFoo\nCreateBackgroundLayer ground.png extra words\n"
@@ -213,7 +241,8 @@ class ScrollSpeedTest : public LevelFixture, public ::testing::WithParamInterfac
 TEST_P(ScrollSpeedTest, ComesFromTheInfoBlock)
 {
     Level::m_scrollSpeed = 12.0f;
-    const std::unique_ptr<Level> level = load(std::string(":Levelinfo\n") + GetParam().info + ":Layer\n:End\n");
+    const std::unique_ptr<Level> level =
+        load(std::string(":Levelinfo\n") + GetParam().info + "CreateBackgroundLayer ground.png\n:Layer\n1\n:End\n");
     EXPECT_FLOAT_EQ(Level::m_scrollSpeed, GetParam().speed);
 }
 
@@ -226,7 +255,22 @@ INSTANTIATE_TEST_SUITE_P(Speeds, ScrollSpeedTest, ::testing::Values(
     // Two blanks give an empty value.
     SpeedCase{"MapScrollingSpeed  40\n", 0.0f},
     SpeedCase{"mapScrollingSpeed 40\n", 12.0f},
-    SpeedCase{"MapScrollingSpeed fast\n", 0.0f}));
+    SpeedCase{"MapScrollingSpeed fast\n", 0.0f},
+    SpeedCase{"MapScrollingSpeed 16777216\n", 16777216.0f}));
+
+// A speed that would carry the scroll out of the numbers it is drawn and tested with, or run
+// it backwards, is refused when the level loads.
+TEST_F(LevelFileTest, RefusesAScrollSpeedBeyondItsRange)
+{
+    for (const std::string speed : {"nan", "inf", "-inf", "1e39", "-1e20", "-1", "16777217"}) {
+        try {
+            load(":Levelinfo\nMapScrollingSpeed " + speed + "\n:Layer\n:End\n");
+            ADD_FAILURE() << speed << " was accepted";
+        } catch (const std::string& message) {
+            EXPECT_EQ(message, "Value " + speed + " for key MapScrollingSpeed in levels\\level01.lvl is out of range!");
+        }
+    }
+}
 
 TEST_F(LevelFileTest, LayerKeyWithoutSheetFailsWhenTheImageLoads)
 {
@@ -247,6 +291,63 @@ TEST_F(LevelFileTest, CollisionTableStartsWithTheEntryForTileZero)
     m_folder.write("data/walls.png.cmp", "5 0\n3 10\n");
     const std::unique_ptr<Level> level = load(kInfo + ":Layer\n:Layer\n1\n:End\n");
     EXPECT_EQ(layerOf(*level, 1).getCollisionTable(), (std::vector<int>{0, 5, 0, 3, 10}));
+}
+
+struct BadTableCase {
+    const char* table;
+    const char* entry;
+};
+
+class BadCollisionTableTest : public LevelFixture, public ::testing::WithParamInterface<BadTableCase> {};
+
+// Play would end at the first frame whose walls include such a tile; the level refuses it instead.
+TEST_P(BadCollisionTableTest, IsRefusedWhenTheLevelLoadsNamingTheFileAndTheEntry)
+{
+    m_folder.write("data/walls.png.cmp", GetParam().table);
+    try {
+        load(kInfo + ":Layer\n" + rows(20) + ":Layer\n" + rows(20, 2) + ":End\n");
+        ADD_FAILURE() << "the table was accepted";
+    } catch (const std::string& message) {
+        EXPECT_EQ(message, std::string("Layer::readCollisionTable>> Invalid wall code ") + GetParam().entry
+                               + " in data/walls.png.cmp");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, BadCollisionTableTest, ::testing::Values(
+    BadTableCase{"11\n", "11 for tile 1"},
+    BadTableCase{"5 0\n3 -1\n", "-1 for tile 4"},
+    BadTableCase{"0 10 11 12\n", "11 for tile 3"},
+    BadTableCase{"2147483647", "2147483647 for tile 1"}));
+
+struct GoodTableCase {
+    const char* table;
+    std::vector<int> entries;
+};
+
+class GoodCollisionTableTest : public LevelFixture, public ::testing::WithParamInterface<GoodTableCase> {};
+
+TEST_P(GoodCollisionTableTest, KeepsTheEntriesRead)
+{
+    m_folder.write("data/walls.png.cmp", GetParam().table);
+    const std::unique_ptr<Level> level = load(kInfo + ":Layer\n:Layer\n1\n:End\n");
+    EXPECT_TRUE(layerOf(*level, 1).hasCollision());
+    EXPECT_EQ(layerOf(*level, 1).getCollisionTable(), GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, GoodCollisionTableTest, ::testing::Values(
+    GoodTableCase{"0 1 2 3 4 5 6 7 8 9 10", {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    GoodTableCase{"", {0}},
+    // Reading ends at the first token that is not an integer: what follows is not checked.
+    GoodTableCase{"5 x 11\n", {0, 5}}));
+
+// Only the first collision layer reads its table, so only that table is checked.
+TEST_F(LevelFileTest, TablesOfLayersWithoutCollisionAreNotRead)
+{
+    m_folder.write("data/ground.png.cmp", "99");
+    const std::unique_ptr<Level> level =
+        load(":Levelinfo\nCreateBackgroundLayer ground.png\nCreateCollisionLayer walls.png\n"
+             "CreateCollisionLayer ground.png\n:Layer\n1\n:End\n");
+    EXPECT_EQ(level->getLayers().size(), 3u);
 }
 
 // The wall map takes the codes last read first, so the level's last tile is the bottom-right one.
@@ -308,7 +409,7 @@ TEST_F(LevelFileTest, MissingCollisionTableLeavesTheLayerWithoutWalls)
 TEST_F(LevelFileTest, SheetSizeInWholeTilesGivesColumnsAndRows)
 {
     writeSheet("odd.png", 200, 130);
-    const std::unique_ptr<Level> level = load(":Levelinfo\nCreateBackgroundLayer odd.png\n:Layer\n:End\n");
+    const std::unique_ptr<Level> level = load(":Levelinfo\nCreateBackgroundLayer odd.png\n:Layer\n1\n:End\n");
     EXPECT_EQ(layerOf(*level, 0).getColumns(), 3u);
     EXPECT_EQ(layerOf(*level, 0).getSheetRows(), 2u);
 }

@@ -181,7 +181,25 @@ INSTANTIATE_TEST_SUITE_P(Lists, SpawnListFileTest, ::testing::Values(
     ListCase{"InFormation", "fwave 12 0 100", ";begin cabrioletTree StartX = 32 ;end",
              "Entity cabrioletTree cannot be spawned from the spawn list!"},
     ListCase{"FormationTypeIsNotExpanded", "fwave 12 0 100", ";begin fwave ;end",
-             "Entity fwave does not exist and could not be created!"}),
+             "Entity fwave does not exist and could not be created!"},
+    // Offsets and x that are no number in the coordinates' range are refused, naming the record
+    // (from 1) or the formation file and its key.
+    ListCase{"NaNOffset", "standard 12 0 0\nstandard 12 nan 0", nullptr,
+             "Value nan for the offset of record 2 in Data\\entities.txt is out of range!"},
+    ListCase{"InfiniteOffset", "standard 12 inf 0", nullptr,
+             "Value inf for the offset of record 1 in Data\\entities.txt is out of range!"},
+    ListCase{"NegativeInfiniteOffset", "standard 12 -inf 0", nullptr,
+             "Value -inf for the offset of record 1 in Data\\entities.txt is out of range!"},
+    ListCase{"OffsetBeyondAFloat", "standard 12 1e39 0", nullptr,
+             "Value 1e39 for the offset of record 1 in Data\\entities.txt is out of range!"},
+    ListCase{"FarX", "standard 12 0 -1e20", nullptr,
+             "Value -1e20 for the x of record 1 in Data\\entities.txt is out of range!"},
+    ListCase{"NaNX", "standard 12 0 nan", nullptr,
+             "Value nan for the x of record 1 in Data\\entities.txt is out of range!"},
+    ListCase{"NaNInFormation", "fwave 12 0 100", ";begin standard StartX 32 StartY nan ;end",
+             "Value nan for key StartY in Data\\wave is out of range!"},
+    ListCase{"FarInFormation", "fwave 12 0 100", ";begin standard StartX 1e20 ;end",
+             "Value 1e20 for key StartX in Data\\wave is out of range!"}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 TEST(SpawnQueue, MissingListOrFormationFileGivesNothingToSpawn)

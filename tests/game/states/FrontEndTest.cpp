@@ -73,7 +73,9 @@ TEST(SplashScreen, ShowsItsPictureUntilAKeyIsReleased)
 // Any key, and the window regaining the focus, leave the splash in the next frame.
 TEST(SplashScreen, AnyReleaseOrRegainedFocusLeadsToTheMenu)
 {
-    const SDL_Keycode keys[] = {SDLK_RETURN, SDLK_ESCAPE, SDLK_x, SDLK_LEFT};
+    const SDL_Keycode keys[] = {SDLK_RETURN, SDLK_ESCAPE, SDLK_x, SDLK_LEFT, SDLK_CAPSLOCK,
+                                SDLK_KP_PLUS, SDLK_KP_PERIOD, SDLK_COMMA, SDLK_MINUS, SDLK_PERIOD,
+                                SDLK_F13, SDLK_LGUI, SDLK_KP_00};
     for (SDL_Keycode key : keys) {
         HeadlessGame game;
         game.frame();

@@ -210,6 +210,20 @@ TEST_F(LevelScreens, TheSpawnListIsReadWhenPlayStarts)
     }
 }
 
+// A record that could never be reached, since its offset is no number, would hold back every
+// record behind it: it is refused when play starts, naming it.
+TEST_F(LevelScreens, ASpawnRecordWithoutANumberForItsOffsetIsRefused)
+{
+    m_folder.write("Data/entities.txt", "standard 12 0 100\nstandard 12 nan 200\nstandard 13 0 300\n");
+    startGame();
+    try {
+        game().runFor(3.2, 0.02);
+        ADD_FAILURE() << "play started with a spawn record offset by nan";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_STREQ(failure.what(), "Value nan for the offset of record 2 in Data\\entities.txt is out of range!");
+    }
+}
+
 TEST_F(LevelScreens, EscapeLeavesPlayForTheMenuAndEmptiesTheWorld)
 {
     startPlay();
@@ -331,24 +345,46 @@ TEST_F(LevelScreens, ASecondGameStartsAfresh)
     }
 }
 
-// A level too short to scroll, or none at all, ends at once instead of never.
-class UnplayableLevel : public LevelScreens, public testing::WithParamInterface<const char*> {
+// A level too short to scroll ends at once instead of never.
+class OneRowLevel : public LevelScreens {
 protected:
-    UnplayableLevel() : LevelScreens(GetParam())
+    OneRowLevel()
+        : LevelScreens(":Levelinfo\nMapScrollingSpeed 40\nCreateBackgroundLayer ground.png\n"
+                       ":Layer\n1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n:End\n")
     {
     }
 };
 
-TEST_P(UnplayableLevel, EndsInTheFirstFrameOfPlay)
+TEST_F(OneRowLevel, EndsInTheFirstFrameOfPlay)
 {
     startPlay();
     game().frame(0.02);
     EXPECT_TRUE(game().isIn<CreditState>());
 }
 
-// No level file at all, and a level of one row.
-INSTANTIATE_TEST_SUITE_P(Levels, UnplayableLevel,
-                         testing::Values("", ":Levelinfo\nMapScrollingSpeed 40\nCreateBackgroundLayer ground.png\n"
-                                             ":Layer\n1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n:End\n"));
+// Without its level file the game has nothing to play: it fails naming the file when the
+// level loads, and the credits never show.
+class MissingLevel : public LevelScreens {
+protected:
+    MissingLevel() : LevelScreens("")
+    {
+    }
+};
+
+TEST_F(MissingLevel, FailsNamingTheFileInsteadOfShowingTheCredits)
+{
+    game().frame();
+    game().tap(SDLK_SPACE);
+    ASSERT_TRUE(game().isIn<StartMenuState>());
+    try {
+        game().tap(SDLK_RETURN);
+        game().runFor(3.2, 0.02);
+        ADD_FAILURE() << "the game went on without a level";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_STREQ(failure.what(), "Level::load>> Unable to open level file levels\\level01.lvl");
+    }
+    EXPECT_FALSE(game().isIn<CreditState>());
+    EXPECT_FALSE(game().isIn<RunningState>());
+}
 
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
+#include "engine/render/Renderer.h"
 #include "engine/world/Controller.h"
 #include "engine/world/CollisionManager.h"
 #include "engine/world/Entity.h"
@@ -19,6 +21,8 @@
 #include "game/level/Level.h"
 #include "game/weapon/DoubleLineShooter.h"
 #include "game/weapon/TwistMeter.h"
+#include "platform/GraphicsDevice.h"
+#include "platform/ImageCodec.h"
 #include "support/HeadlessGame.h"
 
 namespace {
@@ -376,6 +380,161 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+struct Shape {
+    std::string name;
+    std::vector<Vector2> corners;
+    int kind;
+};
+
+std::string describe(const char* what, const std::vector<Vector2>& corners)
+{
+    std::string text = what;
+    for (const Vector2& corner : corners) {
+        text += " (" + std::to_string(corner.x) + ", " + std::to_string(corner.y) + ")";
+    }
+    return text;
+}
+
+// Every shape twice, its corners in the given order and reversed.
+void addBothOrders(std::vector<Shape>& shapes, const char* what, std::vector<Vector2> corners,
+                   int kind)
+{
+    shapes.push_back({describe(what, corners), corners, kind});
+    std::reverse(corners.begin(), corners.end());
+    shapes.push_back({describe(what, corners), corners, kind});
+}
+
+// Squares on whole-pixel legs (a, b), diamonds of (40, 40) among them, and regular pentagons
+// and hexagons turned by every tenth of a right angle, also with corners rounded to whole pixels.
+std::vector<Shape> windingShapes()
+{
+    std::vector<Shape> shapes;
+    for (int a = -60; a <= 60; a += 4) {
+        for (int b = -60; b <= 60; b += 4) {
+            if (a * a + b * b < 40 * 40) {
+                continue;
+            }
+            const Vector2 start(500.0f + static_cast<float>(a), 400.0f - static_cast<float>(b));
+            const Vector2 leg(static_cast<float>(a), static_cast<float>(b));
+            const Vector2 side(static_cast<float>(-b), static_cast<float>(a));
+            addBothOrders(shapes, "square", {start, start + leg, start + leg + side, start + side}, 0);
+        }
+    }
+    struct Regular {
+        const char* what;
+        int corners;
+        int kind;
+        float radius;
+    };
+    for (const Regular& r : {Regular{"pentagon", 5, 1, 45.0f}, Regular{"hexagon", 6, 2, 45.0f},
+                             Regular{"hexagon", 6, 2, 63.5f}}) {
+        for (int turn = 0; turn < 40; ++turn) {
+            for (bool whole : {false, true}) {
+                std::vector<Vector2> corners;
+                for (int i = 0; i < r.corners; ++i) {
+                    const double angle = 6.283185307179586 * (turn / 40.0 + double(i) / r.corners);
+                    float x = 400.0f + r.radius * static_cast<float>(std::cos(angle));
+                    float y = 300.0f + r.radius * static_cast<float>(std::sin(angle));
+                    if (whole) {
+                        x = std::round(x);
+                        y = std::round(y);
+                    }
+                    corners.push_back(Vector2(x, y));
+                }
+                addBothOrders(shapes, r.what, corners, r.kind);
+            }
+        }
+    }
+    return shapes;
+}
+
+// Why the edge lines of a shape fly wrongly; empty when they fly as they should: a square's
+// and a hexagon's edges straight outwards, a pentagon's along the edge against the corner order.
+std::string wrongFlight(const Shape& shape, const std::vector<GeometricLine*>& lines)
+{
+    const std::size_t count = shape.corners.size();
+    if (lines.size() != count) {
+        return std::to_string(lines.size()) + " lines";
+    }
+    Vector2 centre;
+    for (const Vector2& corner : shape.corners) {
+        centre = centre + corner * (1.0f / static_cast<float>(count));
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector2& from = shape.corners[i];
+        const Vector2& to = shape.corners[(i + 1) % count];
+        Vector2 along = from - to;
+        along.normalize();
+        Vector2 expected = along;
+        if (shape.kind != 1) {
+            expected = along.perpendicular();
+            if (expected.dot((from + to) * 0.5f - centre) < 0.0f) {
+                expected = expected * -1.0f;
+            }
+        }
+        Vector2 direction = lines[i]->getController()->getVelocity();
+        direction.normalize();
+        if (!direction.approxEquals(expected) && (direction - expected).length() > 1e-4f) {
+            return "edge " + std::to_string(i) + " flies (" + std::to_string(direction.x) + ", " +
+                   std::to_string(direction.y) + ")";
+        }
+    }
+    return "";
+}
+
+TEST_F(DoubleLineShooterTest, EdgesFlyOutwardsOrAlongThemselvesForEitherOrderOfTheCorners)
+{
+    std::vector<std::string> wrong;
+    for (const Shape& shape : windingShapes()) {
+        std::vector<Vector2> corners = shape.corners;
+        ASSERT_TRUE(m_shooter->makePolygon(corners, shape.kind)) << shape.name;
+        const std::string why = wrongFlight(shape, inLayer<GeometricLine>(0));
+        if (!why.empty()) {
+            wrong.push_back(shape.name + ": " + why);
+        }
+        CollisionManager::getInstance()->clear();
+        EntityManager::getInstance()->clear();
+    }
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " shapes fly wrongly, the first: "
+                               << (wrong.empty() ? "" : wrong.front());
+}
+
+// Each channel is the low byte of the truncated value; beyond the integers it is 255 above and 0
+// below. The edge is drawn in that colour.
+TEST_F(DoubleLineShooterTest, EdgeColourKeepsTheLowByteAndClampsBeyondTheIntegers)
+{
+    setValue("Square", "Width", "6");
+    setValue("Square", "R", "1e20");
+    setValue("Square", "G", "-inf");
+    setValue("Square", "B", "300.7");
+    std::vector<Vector2> square = {{100, 100}, {140, 100}, {140, 140}, {100, 140}};
+    ASSERT_TRUE(m_shooter->makePolygon(square, 0));
+    const std::vector<GeometricLine*> lines = inLayer<GeometricLine>(0);
+    ASSERT_EQ(lines.size(), 4u);
+
+    Renderer* renderer = Renderer::getInstance();
+    renderer->beginScene();
+    renderer->clear(0, 0, 0);
+    lines[0]->renderOverlay();
+    platform::Pixels screen;
+    ASSERT_TRUE(renderer->getDevice()->readPixels(screen));
+    renderer->endScene();
+    EXPECT_EQ(screen.argbAt(120, 100), 0xFFFF002Cu);
+}
+
+TEST_F(DoubleLineShooterTest, RefusesAChannelThatIsNoNumber)
+{
+    setValue("Hexagon", "G", "nan");
+    std::vector<Vector2> hexagon = {{0, 0}, {50, 0}, {80, 40}, {50, 80}, {0, 80}, {-30, 40}};
+    try {
+        m_shooter->makePolygon(hexagon, 2);
+        ADD_FAILURE() << "the hexagon was made";
+    } catch (const std::string& message) {
+        EXPECT_EQ(message, "Value nan for key G in PropertySet Hexagon is out of range!");
+    }
+    EXPECT_TRUE(inLayer<GeometricLine>(0).empty());
+}
 
 TEST_F(DoubleLineShooterTest, BothTrailsTogetherCloseASquareAndBothLinesAreLetGo)
 {

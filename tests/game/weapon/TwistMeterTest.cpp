@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -293,6 +294,41 @@ INSTANTIATE_TEST_SUITE_P(Table, TwistMeterWholeNumbers,
                          [](const ::testing::TestParamInfo<WholeNumberCase>& info) {
                              return "case" + std::to_string(info.index);
                          });
+
+// Beyond the unsigned range the budget is its nearest end; no number at all is refused.
+TEST_F(TwistMeterTest, BudgetBeyondItsRangeIsClamped)
+{
+    const std::pair<const char*, std::uint32_t> cases[] = {
+        {"1e20", 4294967295u}, {"inf", 4294967295u}, {"-1e20", 0u}, {"-inf", 0u}};
+    for (const auto& [budget, twists] : cases) {
+        load(with("maxTwists", budget));
+        m_meter.init(nullptr);
+        EXPECT_EQ(m_meter.getTwistsLeft(), twists) << budget;
+    }
+    load(with("twistRecoveryTimer", "1e39"));
+    m_meter.init(nullptr);
+    EXPECT_TRUE(m_meter.tryTwist());
+    platform::PerformanceCounter::advanceSeconds(1e6);
+    step(1);
+    EXPECT_EQ(m_meter.getTwistsLeft(), 1u);
+}
+
+TEST_F(TwistMeterTest, RefusesSettingsThatAreNoNumberOrBeyondAFloat)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"maxTwists", "nan"}, {"twistRecoveryTimer", "nan"}, {"firstStage", "inf"},
+        {"endStage", "1e39"}, {"recoveryFactor", "-nan"}};
+    for (const auto& [key, value] : cases) {
+        load(with(key, value));
+        try {
+            m_meter.init(nullptr);
+            ADD_FAILURE() << key << " " << value << " was accepted";
+        } catch (const std::string& text) {
+            EXPECT_EQ(text, std::string("Value ") + value + " for key " + key +
+                                " in PropertySet doubleLineShooter is out of range!");
+        }
+    }
+}
 
 TEST_F(TwistMeterTest, MissingKeyThrowsItsMessage)
 {
