@@ -3,11 +3,10 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <cstring>
-#include <initializer_list>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/Display.h"
 #include "platform/ImageCodec.h"
 #include "platform/Texture.h"
 #include "platform/Window.h"
@@ -30,14 +29,8 @@ void coverDesktop(SDL_Window* window)
 // renderer is the software one (which reports a wait it does not make) or reports no wait.
 bool needsOwnPacing(SDL_Renderer* renderer)
 {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr) {
+    if (SDL_GetCurrentVideoDriver() == nullptr || Display::isHeadless()) {
         return false;
-    }
-    for (const char* headless : {"offscreen", "dummy", "evdev"}) {
-        if (std::strcmp(driver, headless) == 0) {
-            return false;
-        }
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0) {
