@@ -12,6 +12,7 @@
 #include "game/controllers/CabrioletTreeController.h"
 #include "game/controllers/CabrioletVanishController.h"
 #include "game/entities/Health.h"
+#include "support/CaseName.h"
 #include "tests/game/controllers/CabrioletWorld.h"
 #include "tests/game/entities/Toucher.h"
 
@@ -282,7 +283,7 @@ TEST_P(CabrioletHit, PausesThenAttacksAgainFromTheStart)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CabrioletHit,
                          ::testing::Values(HitCase{"BeforeTheNut", 1, false}, HitCase{"AfterTheNut", 5, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(CabrioletTest, OnlyAnEntityTouchingTheAttackStartsAPause)
 {
@@ -368,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
                               Vector2(0.0f, 120.0f)},
                       AimCase{"NoSpeed", Vector2(100.0f, 100.0f), "0", Vector2(0.0f, 0.0f)},
                       AimCase{"SpeedNoNumber", Vector2(100.0f, 100.0f), "fast", Vector2(0.0f, 0.0f)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(CabrioletTest, NutEndsAtItsFirstContactOfAnyKind)
 {

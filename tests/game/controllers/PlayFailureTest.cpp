@@ -15,6 +15,7 @@
 #include "game/level/Level.h"
 #include "platform/LeakChecker.h"
 #include "platform/PerformanceCounter.h"
+#include "support/CaseName.h"
 #include "support/GameWithout.h"
 #include "tests/game/entities/Toucher.h"
 
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Value for key AttackAnimation not in PropertySet cabriolet!"},
         FailedStep{"CabrioletVanishing", {"cabriolet", "VanishAnimation", nullptr}, true, "cabriolet", 0.0f,
                    "Value for key VanishAnimation not in PropertySet cabriolet!"}),
-    [](const testing::TestParamInfo<FailedStep>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // An entity made in play fails in its init, before it is in the world.
 INSTANTIATE_TEST_SUITE_P(
@@ -138,6 +139,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "Value for key Image5 not in PropertySet explosion!"},
         FailedStep{"Stump", {nullptr, nullptr, "Data/tower_standard_stump.png"}, true, "standardTower", 1e6f,
                    "Unable to load image tower_standard_stump.png"}),
-    [](const testing::TestParamInfo<FailedStep>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }

@@ -17,6 +17,7 @@
 #include "game/level/Level.h"
 #include "game/weapon/DoubleLineShooter.h"
 #include "game/weapon/TwistMeter.h"
+#include "support/CaseName.h"
 #include "support/HeadlessGame.h"
 #include "support/TestShip.h"
 
@@ -235,9 +236,7 @@ TEST_P(PlayerControllerBottom, FireRequestOnTheBoundIsDroppedByTheScroll)
 INSTANTIATE_TEST_SUITE_P(Table, PlayerControllerBottom,
                          ::testing::Values(BottomCase{"still", 0.0f, true},
                                            BottomCase{"scrolling", 100.0f, false}),
-                         [](const ::testing::TestParamInfo<BottomCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 struct DropCase {
     const char* name;
@@ -270,8 +269,6 @@ TEST_P(PlayerControllerDrop, FireThenAnArrowDropsTheRequest)
 INSTANTIATE_TEST_SUITE_P(Table, PlayerControllerDrop,
                          ::testing::Values(DropCase{"left", kLeft}, DropCase{"up", kUp},
                                            DropCase{"right", kRight}, DropCase{"down", 40}),
-                         [](const ::testing::TestParamInfo<DropCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 }

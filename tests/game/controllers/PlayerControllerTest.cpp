@@ -17,6 +17,7 @@
 #include "game/entities/Health.h"
 #include "game/level/Level.h"
 #include "game/weapon/DoubleLineShooter.h"
+#include "support/CaseName.h"
 #include "support/HeadlessGame.h"
 #include "support/TestShip.h"
 
@@ -160,15 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                      0.64f},
         MovementCase{"left and right cancel", {37, 39}, 5, 0.0f, 0.0f, -0.16f},
         MovementCase{"nothing held", {}, 3, 0.0f, 0.0f, -0.16f}),
-    [](const ::testing::TestParamInfo<MovementCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) {
-            if (ch == ' ') {
-                ch = '_';
-            }
-        }
-        return name;
-    });
+    CaseName());
 
 TEST_F(PlayerControllerTest, ReleasedShipSlowsByTheRetardationUntilItStops)
 {
@@ -309,15 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundsCase{"far left", -1e30f, 400.0f, 100.0f, 400.0f},
                       BoundsCase{"far below", 500.0f, 1e30f, 500.0f, 685.0f},
                       BoundsCase{"far above", 500.0f, -1e30f, 500.0f, 20.0f}),
-    [](const ::testing::TestParamInfo<BoundsCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) {
-            if (ch == ' ') {
-                ch = '_';
-            }
-        }
-        return name;
-    });
+    CaseName());
 
 TEST_F(PlayerControllerTest, SignedBoundsKeepAShipLeftOfTheScreenOnTheLeft)
 {

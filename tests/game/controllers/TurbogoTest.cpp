@@ -21,6 +21,7 @@
 #include "game/entities/Health.h"
 #include "game/level/Level.h"
 #include "platform/PerformanceCounter.h"
+#include "support/CaseName.h"
 #include "support/HeadlessGame.h"
 #include "tests/game/entities/EntityLayers.h"
 #include "tests/game/entities/Toucher.h"
@@ -275,7 +276,7 @@ TEST_P(TurbogoHits, PauseHalfASecondOnTheHitImageThenResumeTheSameState)
 INSTANTIATE_TEST_SUITE_P(Table, TurbogoHits,
                          ::testing::Values(HitCase{"Walking", 0, 80u}, HitCase{"Transforming", 1, 160u},
                                            HitCase{"Running", 2, 160u}),
-                         [](const ::testing::TestParamInfo<HitCase>& info) { return info.param.name; });
+                         CaseName());
 
 TEST_F(TurbogoTest, WalkingTimeCountsOnAcrossAPauseAndThePaceComesBack)
 {
@@ -380,7 +381,7 @@ TEST_P(TurbogoWalls, AWallTileEndsTheTurbogoAndStillStartsAPause)
 INSTANTIATE_TEST_SUITE_P(Table, TurbogoWalls,
                          ::testing::Values(HitCase{"Walking", 0, 80u}, HitCase{"Transforming", 1, 160u},
                                            HitCase{"Running", 2, 160u}),
-                         [](const ::testing::TestParamInfo<HitCase>& info) { return info.param.name; });
+                         CaseName());
 
 TEST_F(TurbogoTest, AWallAndAShotInOneFrameTheWallComesFirst)
 {

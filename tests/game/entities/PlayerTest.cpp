@@ -9,6 +9,7 @@
 #include "game/entities/PlayerCannonPlayer.h"
 #include "game/entities/PlayerShipPlayer.h"
 #include "game/weapon/DoubleLineShooter.h"
+#include "support/CaseName.h"
 #include "tests/game/entities/EntityLayers.h"
 #include "tests/game/entities/PlayerWorld.h"
 
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         WallCase{"contact_at_the_centre_with_no_axis", 685.0f, {0, 0}, {0, 0}, {4, 2}, true, {2, 1}},
         WallCase{"contact_at_the_centre_along_a_ceiling", 685.0f, {0, 0}, {64, 0}, {4, 2}, true,
                  {2, 1}}),
-    [](const ::testing::TestParamInfo<WallCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(PlayerTest, WallPushMovesTheShipOnlyThroughItsVelocity)
 {
@@ -201,9 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PlayerSmoke,
                          ::testing::Values(SmokeCase{"full", 100.0f, 0}, SmokeCase{"half", 50.0f, 50},
                                            SmokeCase{"quarter", 25.0f, 75},
                                            SmokeCase{"nearly_full", 99.5f, 0}),
-                         [](const ::testing::TestParamInfo<SmokeCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_F(PlayerTest, NoMaximumHealthGivesNoSmoke)
 {
@@ -293,9 +292,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PlayerPickers,
                                            RowCase{"left_at_the_velocity_threshold", -0.1f, 3.0f, 1},
                                            RowCase{"still", 0.0f, 0.0f, 1},
                                            RowCase{"right_with_negative_speed", 3.0f, -1.0f, 1}),
-                         [](const ::testing::TestParamInfo<RowCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_F(PlayerTest, ShipColumnsCycleAtTheFrameTime)
 {

@@ -11,6 +11,7 @@
 #include "game/entities/Health.h"
 #include "game/entities/Shot.h"
 #include "game/level/Level.h"
+#include "support/CaseName.h"
 #include "support/HeadlessGame.h"
 #include "support/Box.h"
 #include "tests/game/entities/EntityLayers.h"
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         OffScreenCase{"no_size_at_origin", 0, 0, {0, 0}, true},
         OffScreenCase{"no_size_left_of_origin", 0, 0, {-0.5f, 10}, false},
         OffScreenCase{"no_size_above_origin", 0, 0, {10, -0.5f}, false}),
-    [](const ::testing::TestParamInfo<OffScreenCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(ShotTest, WallContactsReachTheControllerUnchanged)
 {

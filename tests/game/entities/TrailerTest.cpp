@@ -5,6 +5,7 @@
 #include "game/controllers/PlayerChainController.h"
 #include "game/controllers/PlayerTrailerHealthParticleSystemController.h"
 #include "game/entities/Particle.h"
+#include "support/CaseName.h"
 #include "tests/game/entities/EntityLayers.h"
 #include "tests/game/entities/PlayerWorld.h"
 
@@ -80,9 +81,7 @@ TEST_P(ChainParts, InitGivesTheSpringAndOnlyALinkBacksAway)
 INSTANTIATE_TEST_SUITE_P(Table, ChainParts,
                          ::testing::Values(ChainPartCase{"link", false, true},
                                            ChainPartCase{"trailer", true, false}),
-                         [](const ::testing::TestParamInfo<ChainPartCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_F(TrailerTest, TouchingEnemyCostsItsDamageOncePerSecond)
 {

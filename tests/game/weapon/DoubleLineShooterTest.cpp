@@ -23,6 +23,7 @@
 #include "game/weapon/TwistMeter.h"
 #include "platform/GraphicsDevice.h"
 #include "platform/ImageCodec.h"
+#include "support/CaseName.h"
 #include "support/HeadlessGame.h"
 
 namespace {
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ModeCase{"diagonal", false, Vector2(-kRootHalf, -kRootHalf),
                                Vector2(kRootHalf, -kRootHalf)},
                       ModeCase{"sideways", true, Vector2(-1.0f, 0.0f), Vector2(1.0f, 0.0f)}),
-    [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Left turns both lines counter-clockwise on the screen, right clockwise, by 45 degrees.
 struct TwistCase {
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DoubleLineShooterTwists,
     ::testing::Values(TwistCase{"left", true, Vector2(-1.0f, 0.0f), Vector2(0.0f, -1.0f)},
                       TwistCase{"right", false, Vector2(0.0f, -1.0f), Vector2(1.0f, 0.0f)}),
-    [](const ::testing::TestParamInfo<TwistCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(DoubleLineShooterTest, TwistWithNoLinesStillSpendsOne)
 {
@@ -292,15 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
         TriangleCase{"legs shorter than allowed", {{0, 0}, {39, 0}, {0, 39}}, false, {}, {}},
         TriangleCase{"legs as short as allowed", {{0, 0}, {40, 0}, {0, 40}}, true, {0, 0},
                      {40, 0}}),
-    [](const ::testing::TestParamInfo<TriangleCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) {
-            if (ch == ' ') {
-                ch = '_';
-            }
-        }
-        return name;
-    });
+    CaseName());
 
 TEST_F(DoubleLineShooterTest, ZeroLengthShapesFormNothingWhateverTheShortestAllowed)
 {
@@ -371,15 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {-1, 0}},
         PolygonCase{"hexagon", {{0, 0}, {50, 0}, {80, 40}, {50, 80}, {0, 80}, {-30, 40}}, 2, true,
                     {0, -1}}),
-    [](const ::testing::TestParamInfo<PolygonCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) {
-            if (ch == ' ' || ch == '-') {
-                ch = '_';
-            }
-        }
-        return name;
-    });
+    CaseName());
 
 struct Shape {
     std::string name;
