@@ -11,6 +11,7 @@
 #include "game/controllers/StandardEnemyHitController.h"
 #include "game/entities/Explosion.h"
 #include "game/entities/Shot.h"
+#include "support/CaseName.h"
 #include "tests/game/entities/EnemyWorld.h"
 #include "tests/game/entities/Toucher.h"
 
@@ -122,7 +123,10 @@ TEST_P(StandardKinds, KilledByAShotShowsTheHitImageAndExplodes)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StandardKinds,
                          ::testing::Values(KindCase{"enemy", 60.0f, 10.0f, 20.0f},
-                                           KindCase{"standardEnemyDeluxe", 50.0f, 15.0f, 30.0f}));
+                                           KindCase{"standardEnemyDeluxe", 50.0f, 15.0f, 30.0f}),
+                         [](const ::testing::TestParamInfo<KindCase>& info) {
+                             return CaseName::fromWords(info.param.type);
+                         });
 
 TEST_F(StandardEnemyTest, EachKindPausesWithItsOwnHitController)
 {

@@ -4,6 +4,7 @@
 #include "engine/files/PropertySetManager.h"
 #include "game/entities/Explosion.h"
 #include "game/entities/ShotEnemyHitExplosion.h"
+#include "support/CaseName.h"
 #include "tests/game/entities/EnemyWorld.h"
 
 namespace {
@@ -61,7 +62,10 @@ TEST_P(ExplosionKinds, UndrawnItNeverEnds)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ExplosionKinds,
                          ::testing::Values(KindCase{"explosion", 50, 8},
-                                           KindCase{"shotenemyhitexplosion", 10, 4}));
+                                           KindCase{"shotenemyhitexplosion", 10, 4}),
+                         [](const ::testing::TestParamInfo<KindCase>& info) {
+                             return CaseName::fromWords(info.param.type);
+                         });
 
 TEST_F(ExplosionTest, DriftsDownWithTheScroll)
 {
