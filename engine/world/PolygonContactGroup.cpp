@@ -181,7 +181,7 @@ PolygonContactGroup::Layout PolygonContactGroup::layout(int scrolledRows, float 
     }
     for (int r = 0; r < rowCount(); ++r) {
         layout.rows.push_back(row(m_rows - 1 - r + scrolledRows, scrolledPart));
-        layout.separate.push_back(layout.rows.back().high - layout.rows.back().low > 1.0f);
+        layout.rowsSeparate.push_back(layout.rows.back().high - layout.rows.back().low > 1.0f);
     }
     return layout;
 }
@@ -210,7 +210,7 @@ bool PolygonContactGroup::block(Block& block, const Layout& layout, const Vector
     }
     block.separate = layout.columnsSeparate;
     for (int r = block.firstRow; r <= block.lastRow; ++r) {
-        block.separate = block.separate && layout.separate[static_cast<std::size_t>(r)];
+        block.separate = block.separate && layout.rowsSeparate[static_cast<std::size_t>(r)];
     }
     return true;
 }

@@ -41,7 +41,7 @@ private:
     struct Layout {
         std::vector<Span> columns;
         std::vector<Span> rows;
-        std::vector<char> separate;
+        std::vector<char> rowsSeparate;
         bool columnsSeparate;
     };
     // The tiles around one member: columns and rows of the map.
