@@ -5,7 +5,7 @@
 #include "game/controllers/PlayerChainController.h"
 #include "game/controllers/PlayerTrailerHealthParticleSystemController.h"
 #include "game/entities/Particle.h"
-#include "tests/game/entities/EntityLayers.h"
+#include "support/EntityLayers.h"
 #include "tests/game/entities/PlayerWorld.h"
 
 namespace {
