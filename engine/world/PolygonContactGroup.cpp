@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/render/Screen.h"
 #include "engine/world/CircleContactGroup.h"
 #include "engine/world/Entity.h"
+#include "engine/world/TileGrid.h"
 #include "engine/world/WallContactSearch.h"
 #include "game/level/Level.h"
 
 namespace {
 
-const float kScreenWidth = 1024.0f;
-const float kScreenHeight = 768.0f;
 // A block has three rows of three tiles, each outline at most five points.
 const std::size_t kMostTiles = 9;
 const std::size_t kMostPoints = 5;
@@ -68,7 +68,8 @@ bool tellEdgeContact(Entity* entity, const WallContactSearch& search, const int*
 }
 
 PolygonContactGroup::PolygonContactGroup()
-    : m_tileWidth(64), m_tileHeight(64), m_columns(16), m_rows(12), m_tiles(), m_invalidTiles(0)
+    : m_tileWidth(TileGrid::TileSize), m_tileHeight(TileGrid::TileSize), m_columns(TileGrid::Columns),
+      m_rows(TileGrid::ScreenRows), m_tiles(), m_invalidTiles(0)
 {
 }
 
@@ -189,7 +190,8 @@ PolygonContactGroup::Layout PolygonContactGroup::layout(int scrolledRows, float 
 bool PolygonContactGroup::block(Block& block, const Layout& layout, const Vector2& centre) const
 {
     // The centre measured from the right edge of the screen and from the bottom edge of the level.
-    const Vector2 fromCorner(kScreenWidth - centre.x, kScreenHeight - centre.y + Level::m_scroll);
+    const Vector2 fromCorner(static_cast<float>(Screen::Width) - centre.x,
+        static_cast<float>(Screen::Height) - centre.y + Level::m_scroll);
     const int rows = static_cast<int>(layout.rows.size());
     // Outside these bounds the block below is empty; testing first keeps far-off or
     // not-a-number positions from being truncated to integers.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/world/CollisionManager.h"
 #include "game/controllers/CabrioletAppearingController.h"
 #include "game/controllers/CabrioletAttackController.h"
 #include "game/controllers/CabrioletController.h"
@@ -12,6 +13,7 @@
 #include "game/controllers/CabrioletTreeController.h"
 #include "game/controllers/CabrioletVanishController.h"
 #include "game/entities/Health.h"
+#include "game/level/Level.h"
 #include "support/CaseName.h"
 #include "tests/game/controllers/CabrioletWorld.h"
 #include "tests/game/entities/Toucher.h"

@@ -9,9 +9,9 @@
 #include "engine/world/Entity.h"
 #include "game/controllers/PlayerChainController.h"
 #include "game/entities/PlayerChain.h"
-#include "game/level/Level.h"
 #include "support/Box.h"
 #include "support/CaseName.h"
+#include "support/WorldReset.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ class PlayerChainControllerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Level::m_scrollSpeed = 0.0f;
+        WorldReset::reset();
         PropertySetManager::getInstance()->clear();
         addSet("player",
                {{"rightBound", "1000"}, {"bottomBound", "740"}, {"leftBound", "100"}, {"topBound", "20"}});

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,15 +9,12 @@
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Renderable.h"
-#include "engine/world/CollisionManager.h"
 #include "engine/world/Entity.h"
-#include "engine/world/EntityManager.h"
 #include "game/controllers/PlayerController.h"
 #include "game/entities/Health.h"
-#include "game/level/Level.h"
 #include "game/weapon/DoubleLineShooter.h"
 #include "support/CaseName.h"
-#include "support/HeadlessGame.h"
+#include "support/HeadlessWorld.h"
 #include "support/TestShip.h"
 
 namespace {
@@ -58,22 +54,19 @@ void loadSettings(const Settings& values)
     PropertySetManager::getInstance()->loadFile("data.txt");
 }
 
-class PlayerControllerTest : public ::testing::Test {
+// The weapon needs the sound system and the renderer of a running game.
+class PlayerControllerTest : public HeadlessWorld {
 protected:
     void SetUp() override
     {
-        // The weapon needs the sound system and the renderer of a running game.
-        m_game = std::make_unique<HeadlessGame>();
-        Level::m_scrollSpeed = 0.0f;
+        HeadlessWorld::SetUp();
         loadSettings(shipSettings());
     }
 
     void TearDown() override
     {
         delete m_ship;
-        CollisionManager::getInstance()->clear();
-        EntityManager::getInstance()->clear();
-        m_game.reset();
+        HeadlessWorld::TearDown();
     }
 
     // A ship at (x, y) driven by a freshly initialised controller.
@@ -97,7 +90,6 @@ protected:
     static void press(int key) { KeyboardManager::getInstance()->dispatchKeyDown(key); }
     static void release(int key) { KeyboardManager::getInstance()->dispatchKeyUp(key); }
 
-    std::unique_ptr<HeadlessGame> m_game;
     TestShip* m_ship = nullptr;
 };
 

@@ -9,15 +9,18 @@
 #include "game/controllers/StandardDeluxeHitController.h"
 #include "game/controllers/StandardEnemyController.h"
 #include "game/controllers/StandardEnemyHitController.h"
+#include "game/entities/Enemy.h"
 #include "game/entities/Explosion.h"
+#include "game/entities/Health.h"
 #include "game/entities/Shot.h"
 #include "support/CaseName.h"
-#include "tests/game/entities/EnemyWorld.h"
+#include "support/EntityLayers.h"
+#include "support/HeadlessWorld.h"
 #include "tests/game/entities/Toucher.h"
 
 namespace {
 
-using StandardEnemyTest = EnemyWorld;
+using StandardEnemyTest = HeadlessWorld;
 
 // The two kinds with the speeds, records and hit pauses of their sets.
 struct KindCase {
@@ -27,7 +30,7 @@ struct KindCase {
     float health;
 };
 
-class StandardKinds : public EnemyWorld, public ::testing::WithParamInterface<KindCase> {
+class StandardKinds : public HeadlessWorld, public ::testing::WithParamInterface<KindCase> {
 protected:
     static bool paused(Entity* enemy)
     {

@@ -4,12 +4,13 @@
 #include "engine/files/PropertySetManager.h"
 #include "game/entities/Explosion.h"
 #include "game/entities/ShotEnemyHitExplosion.h"
+#include "game/level/Level.h"
 #include "support/CaseName.h"
-#include "tests/game/entities/EnemyWorld.h"
+#include "support/HeadlessWorld.h"
 
 namespace {
 
-using ExplosionTest = EnemyWorld;
+using ExplosionTest = HeadlessWorld;
 
 struct KindCase {
     const char* type;
@@ -17,7 +18,7 @@ struct KindCase {
     int frames;
 };
 
-class ExplosionKinds : public EnemyWorld, public ::testing::WithParamInterface<KindCase> {};
+class ExplosionKinds : public HeadlessWorld, public ::testing::WithParamInterface<KindCase> {};
 
 // Both kinds come without a controller, park off the screen on the top layer in init() and
 // join no collision group; their size is one frame.

@@ -8,9 +8,10 @@
 #include "game/controllers/ShotController.h"
 #include "game/entities/Health.h"
 #include "game/entities/Particle.h"
+#include "game/level/Level.h"
 #include "game/weapon/DoubleLineShooter.h"
 #include "support/CaseName.h"
-#include "tests/game/entities/EntityLayers.h"
+#include "support/EntityLayers.h"
 #include "tests/game/entities/LineShotWorld.h"
 
 namespace {

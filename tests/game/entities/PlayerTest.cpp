@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/render/Animation.h"
+#include "engine/world/CollisionManager.h"
 #include "game/controllers/ParticleController.h"
 #include "game/controllers/PlayerTrailerHealthParticleSystemController.h"
 #include "game/controllers/PlayerController.h"
@@ -10,7 +11,7 @@
 #include "game/entities/PlayerShipPlayer.h"
 #include "game/weapon/DoubleLineShooter.h"
 #include "support/CaseName.h"
-#include "tests/game/entities/EntityLayers.h"
+#include "support/EntityLayers.h"
 #include "tests/game/entities/PlayerWorld.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "game/controllers/PlayerTrailerHealthParticleSystemController.h"
 #include "game/entities/Particle.h"
 #include "support/CaseName.h"
-#include "tests/game/entities/EntityLayers.h"
+#include "support/EntityLayers.h"
 #include "tests/game/entities/PlayerWorld.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "support/HeadlessGame.h"
 #include "support/ScreenCheck.h"
 #include "support/TempGameFolder.h"
-#include "tests/game/entities/EntityLayers.h"
+#include "support/EntityLayers.h"
 
 namespace {
 

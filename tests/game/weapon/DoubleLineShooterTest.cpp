@@ -18,13 +18,13 @@
 #include "game/entities/Health.h"
 #include "game/entities/LineShot.h"
 #include "game/entities/Triangle.h"
-#include "game/level/Level.h"
 #include "game/weapon/DoubleLineShooter.h"
 #include "game/weapon/TwistMeter.h"
 #include "platform/GraphicsDevice.h"
 #include "platform/ImageCodec.h"
 #include "support/CaseName.h"
-#include "support/HeadlessGame.h"
+#include "support/HeadlessWorld.h"
+#include "support/WorldReset.h"
 
 namespace {
 
@@ -51,12 +51,11 @@ void expectNear(const Vector2& actual, const Vector2& expected, float tolerance,
 
 // The shipped settings (cannons 30 pixels to each side, stages 0.5, 1.0 and 1.5 seconds, two
 // twists, shapes of at least 40 pixels) in a headless game, with no scroll.
-class DoubleLineShooterTest : public ::testing::Test {
+class DoubleLineShooterTest : public HeadlessWorld {
 protected:
     void SetUp() override
     {
-        m_game = std::make_unique<HeadlessGame>();
-        Level::m_scrollSpeed = 0.0f;
+        HeadlessWorld::SetUp();
         m_shooter = std::make_unique<DoubleLineShooter>();
         m_shooter->init();
     }
@@ -64,9 +63,7 @@ protected:
     void TearDown() override
     {
         m_shooter.reset();
-        CollisionManager::getInstance()->clear();
-        EntityManager::getInstance()->clear();
-        m_game.reset();
+        HeadlessWorld::TearDown();
     }
 
     static void setValue(const char* set, const char* key, const char* value)
@@ -94,7 +91,6 @@ protected:
         line->setPosition(points.back());
     }
 
-    std::unique_ptr<HeadlessGame> m_game;
     std::unique_ptr<DoubleLineShooter> m_shooter;
 };
 
@@ -478,8 +474,7 @@ TEST_F(DoubleLineShooterTest, EdgesFlyOutwardsOrAlongThemselvesForEitherOrderOfT
         if (!why.empty()) {
             wrong.push_back(shape.name + ": " + why);
         }
-        CollisionManager::getInstance()->clear();
-        EntityManager::getInstance()->clear();
+        WorldReset::reset();
     }
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " shapes fly wrongly, the first: "
                                << (wrong.empty() ? "" : wrong.front());
