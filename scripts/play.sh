@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the game in its game folder.
+# Sets up what the game needs, builds the game alone and starts it in its game folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh build -DQUENBRAK_TESTS=OFF -DQUENBRAK_BENCHMARKS=OFF
+bash scripts/setup.sh --game build
 cd build/game
 exec ./quenbrak
