@@ -227,3 +227,23 @@ TEST_F(SoundTest, LoadFileReadsASoundFileByDataPath)
     EXPECT_EQ(failureOf<const char*>([] { SoundManager::getInstance()->loadFile("Sound\\absent.wav", false); }),
               "FMOD: createSound failed!");
 }
+
+// The one-step converter would write past its buffer for this entry (5.6 MB of 8-bit samples at
+// 100 Hz, gigabytes at the output rate); it fails like an entry that cannot be decoded, and the
+// rest of the pack still plays.
+TEST(SoundBeyondTheLimit, FailsToBeMadeAndLeavesThePackPlaying)
+{
+    TempFolder folder;
+    folder.write("Sound/sound.pk", packbytes::wellFormed({
+        {"Lumo 4 beta 4.mp3", pcmWavBytes(100, 1, 8, 5600000)},
+        {"fire.wav", wavBytes(50)},
+    }));
+    WorkingFolder inFolder(folder.path());
+    SoundManager::getInstance()->init();
+    SoundCache* cache = SoundCache::getInstance();
+    EXPECT_EQ(failureOf<const char*>([&] { cache->getSound("Lumo 4 beta 4.mp3"); }), "FMOD: createStream failed!");
+    EXPECT_NO_THROW(cache->getSound("fire.wav")->play(false));
+    cache->clear();
+    SoundCache::destroy();
+    SoundManager::getInstance()->close();
+}
