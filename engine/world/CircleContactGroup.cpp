@@ -15,16 +15,17 @@ bool hasOutline(Entity* entity)
     return entity->getDots().size() >= 2;
 }
 
+// Tells a of b's centre and b of the point of its circle that faces a's centre.
 void reportCircles(Entity* a, const Vector2& ca, Entity* b, const Vector2& cb)
 {
-    Vector2 d = cb - ca;
-    const Vector2 axis = d.perpendicular();
-    a->onCollision(b, ca + d, axis, true);
+    Vector2 toB = cb - ca;
+    const Vector2 axis = toB.perpendicular();
+    a->onCollision(b, ca + toB, axis, true);
     // Coinciding centres leave no direction to scale: b is told its own centre.
     Vector2 facing = cb;
-    if (d.lengthSquared() > 0.0f) {
-        d.setLength(b->getCollisionRadius());
-        facing = cb - d;
+    if (toB.lengthSquared() > 0.0f) {
+        toB.setLength(b->getCollisionRadius());
+        facing = cb - toB;
     }
     b->onCollision(a, facing, axis, true);
 }
@@ -83,13 +84,13 @@ void CircleContactGroup::checkCollisionsAndTakeActions(CircleContactGroup& other
     }
 }
 
-bool CircleContactGroup::checkPair(Entity* a, const ContactGrid::Circle& first, Entity* b,
-    const ContactGrid::Circle& second)
+bool CircleContactGroup::checkPair(Entity* a, const ContactGrid::Circle& circleA, Entity* b,
+    const ContactGrid::Circle& circleB)
 {
-    const Vector2 ca(first.x, first.y);
-    const Vector2 cb(second.x, second.y);
+    const Vector2 ca(circleA.x, circleA.y);
+    const Vector2 cb(circleB.x, circleB.y);
     const float distance = (ca - cb).length();
-    if (!(first.radius + second.radius > distance)) {
+    if (!(circleA.radius + circleB.radius > distance)) {
         return false;
     }
     const bool outlineA = hasOutline(a);
@@ -116,15 +117,15 @@ bool CircleContactGroup::checkOutlineAgainstCircle(Entity* outline, const Vector
     for (std::size_t i = 0; i + 1 < dots.size(); ++i) {
         const Vector2 p1 = outlineCenter + dots[i];
         const Vector2 p2 = outlineCenter + dots[i + 1];
-        Vector2 x;
-        if (!closestPointOnSegment(p1, p2, circleCenter, &x)) {
+        Vector2 nearest;
+        if (!closestPointOnSegment(p1, p2, circleCenter, &nearest)) {
             continue;
         }
-        if ((x - circleCenter).lengthSquared() < radius * radius) {
+        if ((nearest - circleCenter).lengthSquared() < radius * radius) {
             // The segment's direction; no receiver reads it.
             const Vector2 axis = p2 - p1;
-            first->onCollision(second, x, axis, false);
-            second->onCollision(first, x, axis, false);
+            first->onCollision(second, nearest, axis, false);
+            second->onCollision(first, nearest, axis, false);
             told = true;
         }
     }
@@ -141,9 +142,9 @@ void CircleContactGroup::checkLine(std::deque<Vector2>& points, Entity* source)
             // Copies: the handler may cut the trail, which would move these points.
             const Vector2 start = points[i];
             const Vector2 end = points[i + 1];
-            Vector2 x;
-            if (closestPointOnSegment(start, end, center, &x) && (center - x).length() < radius) {
-                source->onCollision(member, x, start, false);
+            Vector2 nearest;
+            if (closestPointOnSegment(start, end, center, &nearest) && (center - nearest).length() < radius) {
+                source->onCollision(member, nearest, start, false);
             }
         }
     }

@@ -36,8 +36,9 @@ public:
 private:
     // The contact test of one pair, with the centres and radii as they stand; whether anybody
     // was told.
-    static bool checkPair(Entity* a, const ContactGrid::Circle& first, Entity* b, const ContactGrid::Circle& second);
-    // Whether anybody was told.
+    static bool checkPair(Entity* a, const ContactGrid::Circle& circleA, Entity* b, const ContactGrid::Circle& circleB);
+    // Tests the outline's segments against the circle and tells first, then second, of each
+    // contact; whether anybody was told.
     static bool checkOutlineAgainstCircle(Entity* outline, const Vector2& outlineCenter,
         Entity* circle, const Vector2& circleCenter, Entity* first, Entity* second);
 

@@ -13,22 +13,23 @@ const float kInfinity = std::numeric_limits<float>::infinity();
 // A difference at least this large squares to a normal float, whose square root gives the
 // difference back; a smaller one may square to less, so that the length of a vector falls below
 // its larger component.
-const float kTiny = 0x1p-60f;
+const float kLeastSafeDifference = 0x1p-60f;
 // Far wider than the rounding of a sum or difference, relative to its terms.
-const float kSlack = 0x1p-20f;
+const float kRoundingSlack = 0x1p-20f;
 // Members beyond this many pixels fall into the cells at the border.
-const float kRegion = 16384.0f;
+const float kGridExtent = 16384.0f;
 
-bool same(const ContactGrid::Circle& l, const ContactGrid::Circle& r)
+// Whether the two are the same to the bit, so that a radius that is not a number equals itself.
+bool sameBits(const ContactGrid::Circle& l, const ContactGrid::Circle& r)
 {
     return std::memcmp(&l, &r, sizeof l) == 0;
 }
 
 // A member with a centre that is not finite, or a radius that is not a number or minus infinity,
 // touches nothing: the sum of the radii is then never above the distance.
-bool canTouch(const ContactGrid::Circle& c)
+bool canTouch(const ContactGrid::Circle& circle)
 {
-    return std::isfinite(c.x) && std::isfinite(c.y) && c.radius > -kInfinity;
+    return std::isfinite(circle.x) && std::isfinite(circle.y) && circle.radius > -kInfinity;
 }
 
 // Whether the circle test of two centres that differ by (dx, dy), with radii summing to reach,
@@ -38,15 +39,15 @@ bool outOfReach(float dx, float dy, float reach)
 {
     const float ax = std::fabs(dx);
     const float ay = std::fabs(dy);
-    return (ax >= reach && ax >= kTiny) || (ay >= reach && ay >= kTiny);
+    return (ax >= reach && ax >= kLeastSafeDifference) || (ay >= reach && ay >= kLeastSafeDifference);
 }
 
 }
 
 ContactGrid::Circle ContactGrid::circleOf(Entity* entity)
 {
-    const Vector2 c = entity->getCenter();
-    return {c.x, c.y, entity->getCollisionRadius()};
+    const Vector2 centre = entity->getCenter();
+    return {centre.x, centre.y, entity->getCollisionRadius()};
 }
 
 ContactGrid::ContactGrid(const std::vector<Entity*>& members)
@@ -58,24 +59,24 @@ ContactGrid::ContactGrid(const std::vector<Entity*>& members)
 // Never decreases as at grows; far-off and infinite values land in the cells at the ends.
 int ContactGrid::Axis::cellOf(float at) const
 {
-    const float q = (at - origin) * scale;
-    if (!(q > 0.0f)) {
+    const float inCells = (at - origin) * scale;
+    if (!(inCells > 0.0f)) {
         return 0;
     }
-    if (q >= static_cast<float>(cells)) {
+    if (inCells >= static_cast<float>(cells)) {
         return cells - 1;
     }
-    return static_cast<int>(q);
+    return static_cast<int>(inCells);
 }
 
-ContactGrid::Axis ContactGrid::axis(float low, float high, float cell, int most)
+ContactGrid::Axis ContactGrid::axis(float low, float high, float cellSize, int mostCells)
 {
-    low = std::max(low, -kRegion);
-    high = std::min(high, kRegion);
+    low = std::max(low, -kGridExtent);
+    high = std::min(high, kGridExtent);
     if (!(high > low)) {
         return {low, 0.0f, 1};
     }
-    const int cells = std::min(static_cast<int>((high - low) / cell) + 1, most);
+    const int cells = std::min(static_cast<int>((high - low) / cellSize) + 1, mostCells);
     return {low, static_cast<float>(cells) / (high - low), cells};
 }
 
@@ -89,23 +90,23 @@ void ContactGrid::build()
     m_maxRadius = -kInfinity;
     std::size_t touching = 0;
     for (std::size_t i = 0; i < m_members.size(); ++i) {
-        const Circle c = circleOf(m_members[i]);
-        m_circles[i] = c;
-        if (canTouch(c)) {
-            minX = std::min(minX, c.x);
-            maxX = std::max(maxX, c.x);
-            minY = std::min(minY, c.y);
-            maxY = std::max(maxY, c.y);
-            m_maxRadius = std::max(m_maxRadius, c.radius);
+        const Circle circle = circleOf(m_members[i]);
+        m_circles[i] = circle;
+        if (canTouch(circle)) {
+            minX = std::min(minX, circle.x);
+            maxX = std::max(maxX, circle.x);
+            minY = std::min(minY, circle.y);
+            maxY = std::max(maxY, circle.y);
+            m_maxRadius = std::max(m_maxRadius, circle.radius);
             ++touching;
         }
     }
     // Cells about as wide as the widest reach between two members like these, so that a circle
     // looks into a few cells, and no more cells than members.
-    const float cell = std::min(std::max(2.0f * m_maxRadius, 16.0f), kRegion);
-    const int most = std::max(1, static_cast<int>(std::sqrt(static_cast<float>(touching))));
-    m_x = axis(minX, maxX, cell, most);
-    m_y = axis(minY, maxY, cell, most);
+    const float cellSize = std::min(std::max(2.0f * m_maxRadius, 16.0f), kGridExtent);
+    const int mostCells = std::max(1, static_cast<int>(std::sqrt(static_cast<float>(touching))));
+    m_x = axis(minX, maxX, cellSize, mostCells);
+    m_y = axis(minY, maxY, cellSize, mostCells);
 
     // A counting sort, cell by cell, each cell in list order.
     const std::size_t cells = static_cast<std::size_t>(m_x.cells) * static_cast<std::size_t>(m_y.cells);
@@ -117,22 +118,22 @@ void ContactGrid::build()
             ++m_cellStart[m_cellOf[i] + 1];
         }
     }
-    for (std::size_t c = 1; c <= cells; ++c) {
-        m_cellStart[c] += m_cellStart[c - 1];
+    for (std::size_t cell = 1; cell <= cells; ++cell) {
+        m_cellStart[cell] += m_cellStart[cell - 1];
     }
     m_cellMembers.resize(touching);
-    m_fill.assign(m_cellStart.begin(), m_cellStart.end() - 1);
+    m_nextInCell.assign(m_cellStart.begin(), m_cellStart.end() - 1);
     for (std::size_t i = 0; i < m_circles.size(); ++i) {
         if (m_cellOf[i] < cells) {
-            m_cellMembers[m_fill[m_cellOf[i]]++] = i;
+            m_cellMembers[m_nextInCell[m_cellOf[i]]++] = i;
         }
     }
 }
 
-std::size_t ContactGrid::cellOf(const Circle& c) const
+std::size_t ContactGrid::cellOf(const Circle& circle) const
 {
-    return static_cast<std::size_t>(m_y.cellOf(c.y)) * static_cast<std::size_t>(m_x.cells)
-        + static_cast<std::size_t>(m_x.cellOf(c.x));
+    return static_cast<std::size_t>(m_y.cellOf(circle.y)) * static_cast<std::size_t>(m_x.cells)
+        + static_cast<std::size_t>(m_x.cellOf(circle.x));
 }
 
 void ContactGrid::candidates(const Circle& circle, std::size_t from, std::vector<std::size_t>& out) const
@@ -142,15 +143,15 @@ void ContactGrid::candidates(const Circle& circle, std::size_t from, std::vector
     }
     // No sum of radii exceeds this one; a sum that is not a number leaves every sum not a number
     // or minus infinity.
-    const float sum = circle.radius + m_maxRadius;
-    if (std::isnan(sum)) {
+    const float largestSum = circle.radius + m_maxRadius;
+    if (std::isnan(largestSum)) {
         return;
     }
-    const float reach = sum > kTiny ? sum : kTiny;
+    const float reach = largestSum > kLeastSafeDifference ? largestSum : kLeastSafeDifference;
     // Every centre whose difference to the circle's stays below reach lies within these bounds,
     // so in the cells between theirs.
-    const float slackX = (std::fabs(circle.x) + reach) * kSlack;
-    const float slackY = (std::fabs(circle.y) + reach) * kSlack;
+    const float slackX = (std::fabs(circle.x) + reach) * kRoundingSlack;
+    const float slackY = (std::fabs(circle.y) + reach) * kRoundingSlack;
     const int firstX = m_x.cellOf(circle.x - reach - slackX);
     const int lastX = m_x.cellOf(circle.x + reach + slackX);
     const int firstY = m_y.cellOf(circle.y - reach - slackY);
@@ -161,8 +162,9 @@ void ContactGrid::candidates(const Circle& circle, std::size_t from, std::vector
         const std::size_t end = m_cellStart[row + static_cast<std::size_t>(lastX) + 1];
         for (std::size_t k = m_cellStart[row + static_cast<std::size_t>(firstX)]; k < end; ++k) {
             const std::size_t index = m_cellMembers[k];
-            const Circle& c = m_circles[index];
-            if (index >= from && !outOfReach(circle.x - c.x, circle.y - c.y, circle.radius + c.radius)) {
+            const Circle& member = m_circles[index];
+            if (index >= from
+                && !outOfReach(circle.x - member.x, circle.y - member.y, circle.radius + member.radius)) {
                 out.push_back(index);
             }
         }
@@ -172,8 +174,8 @@ void ContactGrid::candidates(const Circle& circle, std::size_t from, std::vector
 
 bool ContactGrid::update(Entity* first, const Circle& was, std::size_t second)
 {
-    const bool changed = m_members.size() != m_circles.size() || !same(circleOf(m_members[second]), m_circles[second])
-        || !same(circleOf(first), was);
+    const bool changed = m_members.size() != m_circles.size()
+        || !sameBits(circleOf(m_members[second]), m_circles[second]) || !sameBits(circleOf(first), was);
     if (changed) {
         build();
     }

@@ -40,6 +40,8 @@ public:
     bool update(Entity* first, const Circle& was, std::size_t second);
 
 private:
+    // The cells along x or y: a coordinate falls into cell (at - origin) * scale, held within
+    // 0 to cells - 1.
     struct Axis {
         float origin;
         float scale;
@@ -48,8 +50,8 @@ private:
     };
 
     void build();
-    // At most `most` cells of about the given size over low to high.
-    static Axis axis(float low, float high, float cell, int most);
+    // At most mostCells cells of about cellSize over low to high.
+    static Axis axis(float low, float high, float cellSize, int mostCells);
     std::size_t cellOf(const Circle& circle) const;
 
     const std::vector<Entity*>& m_members;
@@ -64,5 +66,5 @@ private:
     std::vector<std::size_t> m_cellMembers;
     // Scratch of the sort: each member's cell, and where the next member of each cell goes.
     std::vector<std::size_t> m_cellOf;
-    std::vector<std::size_t> m_fill;
+    std::vector<std::size_t> m_nextInCell;
 };

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/render/Screen.h"
 #include "engine/world/CircleContactGroup.h"
 #include "engine/world/Entity.h"
+#include "engine/world/TileGrid.h"
 #include "engine/world/WallContactSearch.h"
 #include "game/level/Level.h"
 
 namespace {
 
-const float kScreenWidth = 1024.0f;
-const float kScreenHeight = 768.0f;
 // A block has three rows of three tiles, each outline at most five points.
 const std::size_t kMostTiles = 9;
 const std::size_t kMostPoints = 5;
@@ -21,18 +21,28 @@ const std::size_t kMostPoints = 5;
     throw "PolygonContactGroup::shapeToDots>> Invalid shape!";
 }
 
-// Codes 1 to 5 reflect, 6 to 10 absorb.
-const int kLastShape = 10;
+// Code 0 is open ground. Each of the five outlines comes in a reflecting kind, codes 1 to 5, and
+// an absorbing kind, codes 6 to 10, in the same order.
+const int kOutlines = 5;
+const int kLastReflectingShape = kOutlines;
+const int kLastShape = 2 * kOutlines;
+
+// Whether a wall of the code bounces back what touches it. Code 0 counts as reflecting: it stands
+// for the outlines past the tiles that flattened tiles may give.
+bool reflects(int code)
+{
+    return code <= kLastReflectingShape;
+}
 
 // The outlines of codes 1 to 5, codes 6 to 10 having those of 1 to 5, by the tile's corners:
 // 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left. The diagonal of a half tile runs from
 // corner number `diagonal` of the outline to the next; a square has none.
 struct Shape {
     std::size_t count;
-    int corners[5];
+    int corners[kMostPoints];
     int diagonal;
 };
-const Shape kShapes[5] = {
+const Shape kShapes[kOutlines] = {
     {4, {0, 1, 2, 0}, 2},
     {4, {3, 1, 0, 3}, 0},
     {4, {3, 0, 2, 3}, 1},
@@ -42,13 +52,24 @@ const Shape kShapes[5] = {
 
 const Shape& shapeOf(int code)
 {
-    return kShapes[(code - 1) % 5];
+    return kShapes[(code - 1) % kOutlines];
+}
+
+// Tells the entity of the search's edge contact, if one was found, bouncing off a reflecting wall;
+// whether one was. The codes are by outline number.
+bool tellEdgeContact(Entity* entity, const WallContactSearch& search, const int* codes)
+{
+    if (search.foundEdge()) {
+        search.tellEdge(entity, reflects(codes[search.edgeOutline()]));
+    }
+    return search.foundEdge();
 }
 
 }
 
 PolygonContactGroup::PolygonContactGroup()
-    : m_tileWidth(64), m_tileHeight(64), m_columns(16), m_rows(12), m_tiles(), m_invalidTiles(0)
+    : m_tileWidth(TileGrid::TileSize), m_tileHeight(TileGrid::TileSize), m_columns(TileGrid::Columns),
+      m_rows(TileGrid::ScreenRows), m_tiles(), m_invalidTiles(0)
 {
 }
 
@@ -161,78 +182,83 @@ PolygonContactGroup::Layout PolygonContactGroup::layout(int scrolledRows, float 
     }
     for (int r = 0; r < rowCount(); ++r) {
         layout.rows.push_back(row(m_rows - 1 - r + scrolledRows, scrolledPart));
-        layout.separate.push_back(layout.rows.back().high - layout.rows.back().low > 1.0f);
+        layout.rowsSeparate.push_back(layout.rows.back().high - layout.rows.back().low > 1.0f);
     }
     return layout;
 }
 
-bool PolygonContactGroup::block(Block& block, const Layout& layout, const Vector2& c) const
+bool PolygonContactGroup::block(Block& block, const Layout& layout, const Vector2& centre) const
 {
-    const Vector2 p(kScreenWidth - c.x, kScreenHeight - c.y + Level::m_scroll);
+    // The centre measured from the right edge of the screen and from the bottom edge of the level.
+    const Vector2 fromCorner(static_cast<float>(Screen::Width) - centre.x,
+        static_cast<float>(Screen::Height) - centre.y + Level::m_scroll);
     const int rows = static_cast<int>(layout.rows.size());
     // Outside these bounds the block below is empty; testing first keeps far-off or
     // not-a-number positions from being truncated to integers.
-    const float w = static_cast<float>(m_tileWidth);
-    const float h = static_cast<float>(m_tileHeight);
-    if (!(p.x > -2.0f * w && p.x < (m_columns + 1) * w && p.y > -2.0f * h && p.y < (rows + 1) * h)) {
+    const float tileWidth = static_cast<float>(m_tileWidth);
+    const float tileHeight = static_cast<float>(m_tileHeight);
+    if (!(fromCorner.x > -2.0f * tileWidth && fromCorner.x < (m_columns + 1) * tileWidth
+            && fromCorner.y > -2.0f * tileHeight && fromCorner.y < (rows + 1) * tileHeight)) {
         return false;
     }
-    const int col = static_cast<int>(p.x) / m_tileWidth;
-    const int row = static_cast<int>(p.y) / m_tileHeight;
-    block.firstColumn = std::max(col - 1, 0);
-    block.lastColumn = std::min(col + 1, m_columns - 1);
-    block.firstRow = std::max(row - 1, 0);
-    block.lastRow = std::min(row + 1, rows - 1);
+    const int centreColumn = static_cast<int>(fromCorner.x) / m_tileWidth;
+    const int centreRow = static_cast<int>(fromCorner.y) / m_tileHeight;
+    block.firstColumn = std::max(centreColumn - 1, 0);
+    block.lastColumn = std::min(centreColumn + 1, m_columns - 1);
+    block.firstRow = std::max(centreRow - 1, 0);
+    block.lastRow = std::min(centreRow + 1, rows - 1);
     if (block.firstRow > block.lastRow || block.firstColumn > block.lastColumn) {
         return false;
     }
     block.separate = layout.columnsSeparate;
     for (int r = block.firstRow; r <= block.lastRow; ++r) {
-        block.separate = block.separate && layout.separate[static_cast<std::size_t>(r)];
+        block.separate = block.separate && layout.rowsSeparate[static_cast<std::size_t>(r)];
     }
     return true;
 }
 
 void PolygonContactGroup::checkEntity(Entity* entity, const Layout& layout) const
 {
-    const Vector2 c = entity->getCenter();
+    const Vector2 centre = entity->getCenter();
     const float radius = entity->getCollisionRadius();
-    const Vector2 m = c + entity->getPreviousPosition() - entity->getPosition();
-    Block b;
-    if (!block(b, layout, c)) {
+    const Vector2 previousCentre = centre + entity->getPreviousPosition() - entity->getPosition();
+    Block around;
+    if (!block(around, layout, centre)) {
         return;
     }
-    WallContactSearch search(c, radius, m);
-    if (b.separate) {
-        checkTiles(entity, layout, b, search);
+    WallContactSearch search(centre, radius, previousCentre);
+    if (around.separate) {
+        checkTiles(entity, layout, around, search);
     } else {
-        checkFlattened(entity, layout, b, search);
+        checkFlattened(entity, layout, around, search);
     }
 }
 
-void PolygonContactGroup::checkTiles(Entity* entity, const Layout& layout, const Block& b,
+void PolygonContactGroup::checkTiles(Entity* entity, const Layout& layout, const Block& block,
     WallContactSearch& search) const
 {
     // Each tile is its own outline. A circle is told nothing of a tile out of its reach, a
     // movement nothing of a tile whose sides it does not cross and whose diagonal, if it has
     // one, lies out of its reach.
-    const bool circle = search.circle();
-    const bool movement = search.movement();
-    const Span* columns = layout.columns.data() + b.firstColumn;
-    const Span* rows = layout.rows.data() + b.firstRow;
-    const int columnsInBlock = b.lastColumn - b.firstColumn + 1;
-    const int rowsInBlock = b.lastRow - b.firstRow + 1;
-    bool columnOut[3] = {false, false, false};
-    bool columnClear[3] = {false, false, false};
-    bool rowOut[3] = {false, false, false};
-    bool rowClear[3] = {false, false, false};
+    const bool testsCircle = search.testsCircle();
+    const bool clearsByAxis = search.movementClearsByAxis();
+    const Span* columns = layout.columns.data() + block.firstColumn;
+    const Span* rows = layout.rows.data() + block.firstRow;
+    const int columnsInBlock = block.lastColumn - block.firstColumn + 1;
+    const int rowsInBlock = block.lastRow - block.firstRow + 1;
+    // By column and row within the block: whether the circle's box leaves it aside, and whether
+    // the movement crosses neither of its sides.
+    bool columnOutsideBox[3] = {false, false, false};
+    bool columnSidesClear[3] = {false, false, false};
+    bool rowOutsideBox[3] = {false, false, false};
+    bool rowSidesClear[3] = {false, false, false};
     for (int k = 0; k < columnsInBlock; ++k) {
-        columnOut[k] = circle && search.outsideX(columns[k].low, columns[k].high);
-        columnClear[k] = movement && search.clearX(columns[k].low, columns[k].high);
+        columnOutsideBox[k] = testsCircle && search.outsideBoxX(columns[k].low, columns[k].high);
+        columnSidesClear[k] = clearsByAxis && search.crossesNeitherX(columns[k].low, columns[k].high);
     }
     for (int r = 0; r < rowsInBlock; ++r) {
-        rowOut[r] = circle && search.outsideY(rows[r].low, rows[r].high);
-        rowClear[r] = movement && search.clearY(rows[r].low, rows[r].high);
+        rowOutsideBox[r] = testsCircle && search.outsideBoxY(rows[r].low, rows[r].high);
+        rowSidesClear[r] = clearsByAxis && search.crossesNeitherY(rows[r].low, rows[r].high);
     }
     // The columns and rows a circle reaches are a run of them; the codes of the tiles beyond need
     // not be read unless some code lies outside the table and must throw.
@@ -240,60 +266,62 @@ void PolygonContactGroup::checkTiles(Entity* entity, const Layout& layout, const
     int lastColumn = columnsInBlock - 1;
     int firstRow = 0;
     int lastRow = rowsInBlock - 1;
-    if (circle && m_invalidTiles == 0) {
-        while (firstColumn <= lastColumn && columnOut[firstColumn]) {
+    if (testsCircle && m_invalidTiles == 0) {
+        while (firstColumn <= lastColumn && columnOutsideBox[firstColumn]) {
             ++firstColumn;
         }
-        while (lastColumn >= firstColumn && columnOut[lastColumn]) {
+        while (lastColumn >= firstColumn && columnOutsideBox[lastColumn]) {
             --lastColumn;
         }
-        while (firstRow <= lastRow && rowOut[firstRow]) {
+        while (firstRow <= lastRow && rowOutsideBox[firstRow]) {
             ++firstRow;
         }
-        while (lastRow >= firstRow && rowOut[lastRow]) {
+        while (lastRow >= firstRow && rowOutsideBox[lastRow]) {
             --lastRow;
         }
     }
-    // The tiles gathered, outline by outline: code, column and row within the block.
+    // The tiles gathered, by outline number: code, column and row within the block.
     int codes[kMostTiles];
     int places[kMostTiles][2];
-    std::size_t count = 0;
+    std::size_t outlineCount = 0;
     Vector2 points[kMostPoints];
     for (int r = firstRow; r <= lastRow; ++r) {
         for (int k = firstColumn; k <= lastColumn; ++k) {
-            const int code = tileAt(b.firstRow + r, b.firstColumn + k);
+            const int code = tileAt(block.firstRow + r, block.firstColumn + k);
+            // Open ground, or a wall the search would surely find nothing on; a code outside the
+            // table goes on to throw.
             if (code == 0
-                || (isShape(code) && (rowOut[r] || columnOut[k]
-                                         || (rowClear[r] && columnClear[k]
+                || (isShape(code) && (rowOutsideBox[r] || columnOutsideBox[k]
+                                         || (rowSidesClear[r] && columnSidesClear[k]
                                              && diagonalOutOfReach(code, columns[k], rows[r], search))))) {
                 continue;
             }
-            search.testEdges(points, outline(points, code, columns[k], rows[r]), count);
-            codes[count] = code;
-            places[count][0] = k;
-            places[count][1] = r;
-            ++count;
+            search.testEdges(points, outline(points, code, columns[k], rows[r]), outlineCount);
+            codes[outlineCount] = code;
+            places[outlineCount][0] = k;
+            places[outlineCount][1] = r;
+            ++outlineCount;
         }
     }
-    if (count == 0 || search.tellEdge(entity, codes) || search.small()) {
+    if (outlineCount == 0 || tellEdgeContact(entity, search, codes) || search.testsMovement()) {
         return;
     }
-    for (std::size_t t = 0; t < count; ++t) {
-        search.tellCorners(entity, points, outline(points, codes[t], columns[places[t][0]], rows[places[t][1]]));
+    for (std::size_t n = 0; n < outlineCount; ++n) {
+        search.tellCorners(entity, points, outline(points, codes[n], columns[places[n][0]], rows[places[n][1]]));
     }
 }
 
-void PolygonContactGroup::checkFlattened(Entity* entity, const Layout& layout, const Block& b,
+void PolygonContactGroup::checkFlattened(Entity* entity, const Layout& layout, const Block& block,
     WallContactSearch& search) const
 {
     Vector2 dots[kMostTiles * kMostPoints];
     std::size_t dotCount = 0;
-    // By outline; flattened tiles may give more outlines than tiles, and those past the tiles
-    // count as open ground.
+    // By outline number; flattened tiles may give more outlines than tiles, and those past the
+    // tiles count as open ground.
     int codes[kMostTiles * kMostPoints] = {};
     std::size_t codeCount = 0;
-    for (int r = b.firstRow; r <= b.lastRow; ++r) {
-        for (int k = b.firstColumn; k <= b.lastColumn; ++k) {
+    for (int r = block.firstRow; r <= block.lastRow; ++r) {
+        for (int k = block.firstColumn; k <= block.lastColumn; ++k) {
             const int code = tileAt(r, k);
             if (code != 0) {
                 dotCount += outline(dots + dotCount, code, layout.columns[static_cast<std::size_t>(k)],
@@ -306,25 +334,25 @@ void PolygonContactGroup::checkFlattened(Entity* entity, const Layout& layout, c
         return;
     }
     // One outline runs from its first point to the next point equal to it.
-    std::size_t firsts[kMostTiles * kMostPoints];
-    std::size_t lasts[kMostTiles * kMostPoints];
-    std::size_t outlines = 0;
-    for (std::size_t first = 0; first + 1 < dotCount; ++outlines) {
+    std::size_t outlineFirst[kMostTiles * kMostPoints];
+    std::size_t outlineLast[kMostTiles * kMostPoints];
+    std::size_t outlineCount = 0;
+    for (std::size_t first = 0; first + 1 < dotCount; ++outlineCount) {
         std::size_t last = first + 1;
         while (last + 1 < dotCount && !dots[last].approxEquals(dots[first])) {
             ++last;
         }
-        firsts[outlines] = first;
-        lasts[outlines] = last;
+        outlineFirst[outlineCount] = first;
+        outlineLast[outlineCount] = last;
         first = last + 1;
     }
-    for (std::size_t n = 0; n < outlines; ++n) {
-        search.testEdges(dots + firsts[n], lasts[n] - firsts[n] + 1, n);
+    for (std::size_t n = 0; n < outlineCount; ++n) {
+        search.testEdges(dots + outlineFirst[n], outlineLast[n] - outlineFirst[n] + 1, n);
     }
-    if (search.tellEdge(entity, codes) || search.small()) {
+    if (tellEdgeContact(entity, search, codes) || search.testsMovement()) {
         return;
     }
-    for (std::size_t n = 0; n < outlines; ++n) {
-        search.tellCorners(entity, dots + firsts[n], lasts[n] - firsts[n] + 1);
+    for (std::size_t n = 0; n < outlineCount; ++n) {
+        search.tellCorners(entity, dots + outlineFirst[n], outlineLast[n] - outlineFirst[n] + 1);
     }
 }

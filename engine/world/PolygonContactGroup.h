@@ -41,7 +41,7 @@ private:
     struct Layout {
         std::vector<Span> columns;
         std::vector<Span> rows;
-        std::vector<char> separate;
+        std::vector<char> rowsSeparate;
         bool columnsSeparate;
     };
     // The tiles around one member: columns and rows of the map.
@@ -63,8 +63,8 @@ private:
     static bool diagonalOutOfReach(int shape, const Span& column, const Span& row, const WallContactSearch& search);
     int tileAt(int row, int column) const;
     Layout layout(int scrolledRows, float scrolledPart) const;
-    // False when no tile lies around the centre c.
-    bool block(Block& block, const Layout& layout, const Vector2& c) const;
+    // The block of tiles around the centre; false when it holds none.
+    bool block(Block& block, const Layout& layout, const Vector2& centre) const;
     void checkEntity(Entity* entity, const Layout& layout) const;
     // Tests the block tile by tile, each tile its own outline.
     void checkTiles(Entity* entity, const Layout& layout, const Block& block, WallContactSearch& search) const;

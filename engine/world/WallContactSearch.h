@@ -6,57 +6,67 @@
 
 class Entity;
 
-// One member's search for its wall contacts: its centre c, its radius and where its centre came
-// from before this frame's move, m. Below a radius of 5 the member is tested by its movement from c
-// back to m, at or above by its circle. The search tests the edges of the wall outlines one at a
-// time, keeps the edge contact found so far and tells the member of it or of its corners. It
-// passes over edges and tiles that the segment tests would surely find nothing on.
+// One member's search for its wall contacts, from its centre, its radius and its previous centre
+// (where the centre stood before this frame's move). A member whose radius is below 5 is tested by
+// its movement, the segment from its centre back to its previous centre; a larger one by its
+// circle. The search tests the edges of the wall outlines one at a time, keeps the edge contact
+// found so far and tells the member of it or of its corners. It passes over edges and tiles that
+// the segment tests would surely find nothing on.
 class WallContactSearch {
 public:
-    WallContactSearch(const Vector2& c, float radius, const Vector2& m);
+    WallContactSearch(const Vector2& centre, float radius, const Vector2& previousCentre);
 
-    bool small() const
+    bool testsMovement() const
     {
         return m_radius < kSmallRadius;
     }
-    bool circle() const
+    bool testsCircle() const
     {
         return m_radius >= kSmallRadius;
     }
-    // A movement whose edges may be passed over by the axis rules of clearX and clearY.
-    bool movement() const
+    // Whether the member is tested by a movement whose coordinates are moderate enough for
+    // crossesNeitherX and crossesNeitherY to tell which edges it surely does not cross.
+    bool movementClearsByAxis() const
     {
-        return small() && m_moderate;
+        return testsMovement() && m_moderate;
     }
     // Whether both x, or both y, lie on one side outside the box around the circle that holds
     // every point within its radius, as the circle tests measure lengths.
-    bool outsideX(float a, float b) const
+    bool outsideBoxX(float a, float b) const
     {
-        return (a < m_left && b < m_left) || (a > m_right && b > m_right);
+        return (a < m_boxLeft && b < m_boxLeft) || (a > m_boxRight && b > m_boxRight);
     }
-    bool outsideY(float a, float b) const
+    bool outsideBoxY(float a, float b) const
     {
-        return (a < m_top && b < m_top) || (a > m_bottom && b > m_bottom);
+        return (a < m_boxTop && b < m_boxTop) || (a > m_boxBottom && b > m_boxBottom);
     }
     // Whether the movement crosses neither line x = a nor x = b, or neither y = a nor y = b.
-    bool clearX(float a, float b) const
+    bool crossesNeitherX(float a, float b) const
     {
-        return clearOf(a, m_c.x, m_m.x) && clearOf(b, m_c.x, m_m.x);
+        return clearOf(a, m_centre.x, m_previousCentre.x) && clearOf(b, m_centre.x, m_previousCentre.x);
     }
-    bool clearY(float a, float b) const
+    bool crossesNeitherY(float a, float b) const
     {
-        return clearOf(a, m_c.y, m_m.y) && clearOf(b, m_c.y, m_m.y);
+        return clearOf(a, m_centre.y, m_previousCentre.y) && clearOf(b, m_centre.y, m_previousCentre.y);
     }
 
     // Whether the segment test of the edge from a to b against the movement surely finds no
     // crossing because the movement cannot reach the edge's line.
     bool lineOutOfReach(const Vector2& a, const Vector2& b) const;
 
-    // Tests the edges of outline n, from points[0] to points[count - 1].
-    void testEdges(const Vector2* points, std::size_t count, std::size_t n);
-    // Tells the entity of the edge contact, if one was found, with the bounce of its outline's
-    // code (codes by outline number); whether one was.
-    bool tellEdge(Entity* entity, const int* codes) const;
+    // Tests the edges of the outline numbered outline, from points[0] to points[count - 1].
+    void testEdges(const Vector2* points, std::size_t count, std::size_t outline);
+    // Whether an edge contact was found, and the number of the outline it lies on.
+    bool foundEdge() const
+    {
+        return m_foundEdge;
+    }
+    std::size_t edgeOutline() const
+    {
+        return m_edgeOutline;
+    }
+    // Tells the entity of the edge contact found, bouncing off it or not.
+    void tellEdge(Entity* entity, bool bounce) const;
     // Tells the entity of every corner of an outline within the radius, its first point aside.
     void tellCorners(Entity* entity, const Vector2* points, std::size_t count) const;
 
@@ -64,28 +74,31 @@ private:
     // Below this radius an entity is tested by its movement, at or above by its circle.
     static constexpr float kSmallRadius = 5.0f;
 
-    // Whether the movement from c to m stands clear of an edge that runs along one axis at the
-    // given coordinate, the movement's coordinates across that axis being c and m. Then the
-    // crossing parameter along the movement, formed from the differences to c, is below 0 or at
-    // least 1, and the segment test finds no crossing.
-    static bool clearOf(float edge, float c, float m)
+    // Whether the movement stands clear of an edge that runs along one axis at the coordinate
+    // line, the movement's coordinates across that axis being from (the centre's) and to (the
+    // previous centre's). Then the crossing parameter along the movement, formed from the
+    // differences to the centre, is below 0 or at least 1, and the segment test finds no crossing.
+    static bool clearOf(float line, float from, float to)
     {
-        return (edge < c && edge < m) || (edge > c && edge > m);
+        return (line < from && line < to) || (line > from && line > to);
     }
-    void crossMovement(const Vector2& a, const Vector2& b, std::size_t n);
-    void touchCircle(const Vector2& a, const Vector2& b, std::size_t n);
-    void found(const Vector2& point, const Vector2& axis, std::size_t n);
+    void crossMovement(const Vector2& a, const Vector2& b, std::size_t outline);
+    void touchCircle(const Vector2& a, const Vector2& b, std::size_t outline);
+    void keepEdge(const Vector2& point, const Vector2& axis, std::size_t outline);
 
-    Vector2 m_c;
-    Vector2 m_m;
+    Vector2 m_centre;
+    Vector2 m_previousCentre;
     float m_radius;
+    // Whether the centre and the previous centre are moderate, so that the axis rules hold.
     bool m_moderate;
-    float m_left;
-    float m_right;
-    float m_top;
-    float m_bottom;
-    bool m_found;
-    Vector2 m_point;
-    Vector2 m_axis;
-    std::size_t m_outline;
+    // The circle's box, which outsideBoxX and outsideBoxY test against.
+    float m_boxLeft;
+    float m_boxRight;
+    float m_boxTop;
+    float m_boxBottom;
+    // The edge contact found so far: its point, its axis and the number of its outline.
+    bool m_foundEdge;
+    Vector2 m_edgePoint;
+    Vector2 m_edgeAxis;
+    std::size_t m_edgeOutline;
 };

@@ -6,6 +6,7 @@
 #include "engine/files/NumberReader.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
+#include "engine/render/Screen.h"
 #include "engine/render/TextureManager.h"
 #include "engine/sound/SoundCache.h"
 #include "engine/world/EntityManager.h"
@@ -29,7 +30,7 @@ Game::Game()
     : orv::Application(), orv::KeyboardListener(), m_current(nullptr)
 {
     PropertySetManager::getInstance()->loadFile("data.txt");
-    setVideoMode(1024, 768, readFullscreen());
+    setVideoMode(Screen::Width, Screen::Height, readFullscreen());
     orv::Application::setWindowTitle("Quenbrak");
     orv::Application::showCursor(false);
     m_current = new LoadState;

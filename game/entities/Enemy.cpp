@@ -8,6 +8,7 @@
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/Screen.h"
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundCache.h"
 #include "engine/world/CollisionManager.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-const float ScreenBottom = 768.0f;
 const float EnemyRadius = 20.0f;
 const double HitExplosionSpacing = 0.5;
 const char* const DeathSoundKeys[] = {"SoundSplatt1", "SoundSplatt2", "SoundSplatt3", "SoundSplatt4"};
@@ -60,7 +60,7 @@ void Enemy::addToWorld()
 
 void Enemy::logic(float dt)
 {
-    if (getY() > ScreenBottom) {
+    if (getY() > static_cast<float>(Screen::Height)) {
         setAlive(false);
     }
     m_lastDt = dt;

@@ -12,6 +12,7 @@
 #include "engine/sound/SoundCache.h"
 #include "engine/world/CollisionManager.h"
 #include "engine/world/EntityManager.h"
+#include "engine/world/TileGrid.h"
 #include "game/controllers/ShotController.h"
 #include "game/entities/Health.h"
 #include "game/entities/ParticleSystem.h"
@@ -61,7 +62,7 @@ void LineShot::init()
     ShotController* controller = new ShotController();
     setController(controller);
     controller->setSpeed(NumberReader::real(set, "Velocity"));
-    m_smallBounceWindow = 64.0f / controller->getSpeed();
+    m_smallBounceWindow = static_cast<float>(TileGrid::TileSize) / controller->getSpeed();
     m_maxSmallBounces = NumberReader::whole(set, "MaxSmallBounces");
     const float target[3] = {200.0f, 180.0f, 220.0f};
     for (int c = 0; c < 3; ++c) {

@@ -1,5 +1,6 @@
 #include "game/hud/Hud.h"
 
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "game/hud/HudSource.h"
 
@@ -10,8 +11,6 @@ const float kBarOffsetX = 7.0f;
 const float kBarOffsetY = 14.0f;
 const float kLampOffsetX = 25.0f;
 const float kLampOffsetY = 24.0f;
-const int kScreenWidth = 1024;
-const int kScreenHeight = 768;
 
 std::unique_ptr<orv::Sprite> load(const char* name)
 {
@@ -71,6 +70,6 @@ void Hud::render()
     }
     m_frameLeft->render(0.0f, 0.0f);
     m_frameTop->render(0.0f, 0.0f);
-    m_frameRight->render(static_cast<float>(kScreenWidth - m_frameRight->getWidth()), 0.0f);
-    m_frameBottom->render(0.0f, static_cast<float>(kScreenHeight - m_frameBottom->getHeight()));
+    m_frameRight->render(static_cast<float>(Screen::Width - m_frameRight->getWidth()), 0.0f);
+    m_frameBottom->render(0.0f, static_cast<float>(Screen::Height - m_frameBottom->getHeight()));
 }

@@ -4,6 +4,8 @@
 
 #include "engine/files/FileParser.h"
 #include "engine/files/NumberReader.h"
+#include "engine/render/Screen.h"
+#include "engine/world/TileGrid.h"
 #include "game/level/FormationFileParser.h"
 #include "game/level/SpawnQueue.h"
 #include "platform/DataPath.h"
@@ -24,8 +26,8 @@ float coordinate(const std::string& text, const char* field, std::size_t index)
 float triggerValue(const std::string& row, float offset)
 {
     const long rows = NumberReader::integer(row);
-    const float height = static_cast<float>(static_cast<double>(rows) * 64.0);
-    return height + offset - 768.0f;
+    const float height = static_cast<float>(static_cast<double>(rows) * TileGrid::TileSize);
+    return height + offset - static_cast<float>(Screen::Height);
 }
 
 }

@@ -6,7 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/world/CollisionManager.h"
 #include "engine/world/PolygonContactGroup.h"
-#include "game/level/TileGrid.h"
+#include "engine/world/TileGrid.h"
 #include "platform/DataPath.h"
 
 namespace {

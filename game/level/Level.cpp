@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/files/NumberReader.h"
+#include "engine/world/TileGrid.h"
 #include "game/level/Layer.h"
 #include "game/level/TextLines.h"
-#include "game/level/TileGrid.h"
 #include "platform/DataPath.h"
 
 float Level::m_scrollSpeed = 0.0f;

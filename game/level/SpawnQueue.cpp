@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/world/Entity.h"
+#include "engine/world/TileGrid.h"
 #include "game/entities/EntityFactory.h"
 #include "game/level/EntityListLoader.h"
 
@@ -74,7 +75,7 @@ void SpawnQueue::update(float scroll)
     }
     Entity* entity = m_entities.front();
     entity->addToWorld();
-    entity->setY(-64.0f);
+    entity->setY(-static_cast<float>(TileGrid::TileSize));
     m_entities.pop_front();
 }
 

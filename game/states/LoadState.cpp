@@ -5,6 +5,7 @@
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/TextureManager.h"
 #include "game/app/Game.h"
 #include "game/states/StartMenuState.h"
@@ -32,7 +33,7 @@ void LoadState::update(float)
 
 void LoadState::render()
 {
-    Renderer::getInstance()->drawTexture(m_image->getTexture(), 0, 0, 1024, 768, 0.0f, 0.0f);
+    Renderer::getInstance()->drawTexture(m_image->getTexture(), 0, 0, Screen::Width, Screen::Height, 0.0f, 0.0f);
 }
 
 void LoadState::keyUp(int)

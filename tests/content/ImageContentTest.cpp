@@ -1,6 +1,7 @@
 #include "content/PngFile.h"
 #include "content/SettingsFile.h"
 #include "content/TextFile.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -170,7 +171,10 @@ TEST_P(ImageUseTest, DecodesAndFitsItsFrames)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, ImageUseTest, ::testing::ValuesIn(kUses));
+INSTANTIATE_TEST_SUITE_P(Content, ImageUseTest, ::testing::ValuesIn(kUses),
+                         [](const ::testing::TestParamInfo<ImageUse>& info) {
+                             return CaseName::fromWords(::testing::PrintToString(info.param));
+                         });
 
 TEST(ImageContent, TheGetReadyPictureLiesOnTheScreen)
 {

@@ -2,6 +2,7 @@
 // files whose decoding would pass the limit fail before they take it or where they reach it.
 #include "platform/AudioSystem.h"
 
+#include "support/CaseName.h"
 #include "tests/platform/SoundFiles.h"
 #include "tests/platform/WavBytes.h"
 
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OversizedFile{"Wav16StereoAt4000HzOf4000000Frames", [] { return wav16(4000, 2, 4000000); }},
                     OversizedFile{"Aiff8MonoAt1HzOf8000Frames", [] { return SoundFiles::aiff(1, 1, 8, 8000); }},
                     OversizedFile{"FlacMonoAt1HzOf4000Frames", [] { return SoundFiles::flac(1, 1, 4000); }}),
-    [](const testing::TestParamInfo<OversizedFile>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // A minute at 8 kHz decodes to 10.6 MB at the output rate; these readers tell no length before,
 // so they stop where they reach the limit.
@@ -206,6 +207,6 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitedFile{"Aiff16StereoAt44100Hz", [] { return aiff16(44100, 2, 44100); }},
                     LimitedFile{"FlacMonoAt11025Hz", [] { return SoundFiles::flac(11025, 1, 11025); }},
                     LimitedFile{"OggStereoAt48000Hz", [] { return SoundFiles::ogg(48000, 2, 48000); }}),
-    [](const testing::TestParamInfo<LimitedFile>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "PlainPasses.h"
+#include "game/level/Level.h"
+#include "support/WorldReset.h"
 
 namespace {
 
@@ -107,7 +109,6 @@ class RandomWorld {
 public:
     RandomWorld(unsigned seed, bool engine) : m_random(seed), m_engine(engine)
     {
-        Level::m_scroll = 0.0f;
         buildWalls();
         const int count = seed % 8 == 0 ? 400 : 20 + pick(100);
         for (int i = 0; i < 3; ++i) {
@@ -121,8 +122,7 @@ public:
     ~RandomWorld()
     {
         if (m_engine) {
-            CollisionManager::getInstance()->clear();
-            EntityManager::getInstance()->clear();
+            WorldReset::reset();
         }
     }
     RandomWorld(const RandomWorld&) = delete;

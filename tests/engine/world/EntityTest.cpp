@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "game/level/Level.h"
+
 namespace {
 
 using EntityTestFixture = WorldTest;

@@ -11,6 +11,7 @@
 
 #include "engine/world/CircleContactGroup.h"
 #include "engine/world/PolygonContactGroup.h"
+#include "game/level/Level.h"
 
 namespace {
 

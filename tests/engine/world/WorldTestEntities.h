@@ -13,7 +13,7 @@
 #include "engine/world/Controller.h"
 #include "engine/world/Entity.h"
 #include "engine/world/EntityManager.h"
-#include "game/level/Level.h"
+#include "support/WorldReset.h"
 
 // One onCollision call as the receiver saw it.
 struct Contact {
@@ -144,18 +144,11 @@ class WorldTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        reset();
+        WorldReset::reset();
     }
     void TearDown() override
     {
-        reset();
-    }
-    static void reset()
-    {
-        CollisionManager::getInstance()->clear();
-        EntityManager::getInstance()->clear();
-        Level::m_scroll = 0.0f;
-        Level::m_scrollSpeed = 0.0f;
+        WorldReset::reset();
     }
 
     EventLog m_log;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ImageCodec.h"
+#include "support/CaseName.h"
 #include "support/ChildProcess.h"
 #include "support/ScreenCheck.h"
 #include "support/TempGameFolder.h"
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Names of displays that nothing serves.
                     NoDisplay{"NoneThere",
                               {{"DISPLAY", ":4999.0"}, {"WAYLAND_DISPLAY", "quenbrak-no-compositor"}}}),
-    [](const testing::TestParamInfo<NoDisplay>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // What the screen shows on each screen of the game.
 bool showsSplash(const platform::Pixels& screen)
@@ -192,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BoxedFailure{"RefusedCopy", true, {}, kRefused, SIGTERM},
                     BoxedFailure{"FailedStart", false, {"Data/data.txt"},
                                  "warning: Propertyset screenMode does not exist!", SIGINT}),
-    [](const testing::TestParamInfo<BoxedFailure>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // One copy per display: copies on two displays both play, while a copy on a display that already
 // has one is refused, however the display's name is spelt.

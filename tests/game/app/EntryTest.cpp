@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/ChildProcess.h"
 #include "support/TempGameFolder.h"
 #include "support/VirtualDisplay.h"
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailedStart{"NoSettingsFile", "no settings file", {"Data/data.txt"}, "Propertyset screenMode does not exist!"},
         // A std::runtime_error from the sound pack reader.
         FailedStart{"NoSoundPack", "no sound pack", {"Sound"}, "PKFile: Unable to load Sound\\sound.pk"}),
-    [](const testing::TestParamInfo<FailedStart>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // A first copy runs in a real window: a second copy on the same display is refused with the
 // message and a failure status while the first goes on, and the first then quits from its menu

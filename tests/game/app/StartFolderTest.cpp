@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/ChildProcess.h"
 #include "support/PresentLog.h"
 #include "support/VirtualDisplay.h"
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         Elsewhere{"ALinkInAnEmptyFolder", {}, true},
         // levels or sounds alone are not the game's data
         Elsewhere{"AFolderWithLevelsAndSound", {"levels", "Sound"}, false}),
-    [](const testing::TestParamInfo<Elsewhere>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // A Data folder, named in any case, makes the working folder the game's: the game keeps to it
 // and misses the sound pack that lies beside the executable. (Its failure box shows on the

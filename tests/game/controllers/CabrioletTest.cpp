@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/world/CollisionManager.h"
 #include "game/controllers/CabrioletAppearingController.h"
 #include "game/controllers/CabrioletAttackController.h"
 #include "game/controllers/CabrioletController.h"
@@ -12,6 +13,8 @@
 #include "game/controllers/CabrioletTreeController.h"
 #include "game/controllers/CabrioletVanishController.h"
 #include "game/entities/Health.h"
+#include "game/level/Level.h"
+#include "support/CaseName.h"
 #include "tests/game/controllers/CabrioletWorld.h"
 #include "tests/game/entities/Toucher.h"
 
@@ -282,7 +285,7 @@ TEST_P(CabrioletHit, PausesThenAttacksAgainFromTheStart)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CabrioletHit,
                          ::testing::Values(HitCase{"BeforeTheNut", 1, false}, HitCase{"AfterTheNut", 5, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(CabrioletTest, OnlyAnEntityTouchingTheAttackStartsAPause)
 {
@@ -368,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
                               Vector2(0.0f, 120.0f)},
                       AimCase{"NoSpeed", Vector2(100.0f, 100.0f), "0", Vector2(0.0f, 0.0f)},
                       AimCase{"SpeedNoNumber", Vector2(100.0f, 100.0f), "fast", Vector2(0.0f, 0.0f)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(CabrioletTest, NutEndsAtItsFirstContactOfAnyKind)
 {

@@ -4,30 +4,24 @@
 
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
-#include "engine/render/Renderer.h"
-#include "engine/world/CollisionManager.h"
 #include "engine/world/Entity.h"
 #include "engine/world/EntityManager.h"
 #include "game/controllers/CabrioletNutController.h"
 #include "game/entities/Enemy.h"
-#include "game/entities/EntityFactory.h"
-#include "game/level/Level.h"
-#include "platform/PerformanceCounter.h"
-#include "support/HeadlessGame.h"
-#include "tests/game/entities/EntityLayers.h"
+#include "support/EntityLayers.h"
+#include "support/HeadlessWorld.h"
 
 // The real device, pictures and sounds of a headless game on the test clock, with no scroll, the
 // cabriolet's and the nut's settings below (the rest from the shipped data) and a stand-in ship:
 // a plain entity registered as the player at (500, 400).
 //
 // The sheets: appear 6 frames, attack 8, vanish 7, nut 8; the hit and tree images are 80 x 80.
-class CabrioletWorld : public ::testing::Test {
+class CabrioletWorld : public HeadlessWorld {
 protected:
     using Settings = std::initializer_list<std::pair<const char*, const char*>>;
 
@@ -37,21 +31,12 @@ protected:
 
     void SetUp() override
     {
-        m_game = std::make_unique<HeadlessGame>();
-        Level::m_scrollSpeed = 0.0f;
-        Level::m_scroll = 0.0f;
+        HeadlessWorld::SetUp();
         useSettings({});
         m_ship = new Entity;
         m_ship->setPosition(Vector2(500.0f, 400.0f));
         EntityManager::getInstance()->add(m_ship, 2);
         EntityManager::getInstance()->setPlayer(m_ship);
-    }
-
-    void TearDown() override
-    {
-        CollisionManager::getInstance()->clear();
-        EntityManager::getInstance()->clear();
-        m_game.reset();
     }
 
     // The cabriolet's settings with the given keys replaced, then the shipped data for the rest.
@@ -90,25 +75,14 @@ protected:
     }
 
     // A cabriolet as the spawn queue makes one: initialised, in play, placed.
-    static Enemy* spawnCabriolet(float x = 100.0f, float y = 100.0f)
-    {
-        Entity* entity = EntityFactory::getInstance()->create("cabriolet");
-        entity->init();
-        entity->addToWorld();
-        entity->setX(x);
-        entity->setY(y);
-        return static_cast<Enemy*>(entity);
-    }
+    static Enemy* spawnCabriolet(float x = 100.0f, float y = 100.0f) { return spawn<Enemy>("cabriolet", x, y); }
 
     // One frame of play: the clock moves, the world updates, the dead go, everything is drawn.
     static void frame(float dt = FrameDt, double wall = FrameWall)
     {
-        platform::PerformanceCounter::advanceSeconds(wall);
-        EntityManager::getInstance()->update(dt);
-        EntityManager::getInstance()->removeDead();
-        Renderer::getInstance()->beginScene();
-        EntityManager::getInstance()->render();
-        Renderer::getInstance()->endScene();
+        advance(wall);
+        step(dt);
+        draw();
     }
 
     // Frames until done() holds, at most maxFrames; the number of frames run, or -1.
@@ -141,11 +115,6 @@ protected:
         return framesUntil([entity] { return isIn<C>(entity); }, maxFrames);
     }
 
-    static void touch(Entity* target, Entity* other)
-    {
-        target->onCollision(other, Vector2(0.0f, 0.0f), Vector2(1.0f, 0.0f), false);
-    }
-
     static std::size_t nutCount() { return countControlledBy<CabrioletNutController>(0); }
 
     static Entity* firstNut()
@@ -158,6 +127,5 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<HeadlessGame> m_game;
     Entity* m_ship = nullptr;
 };

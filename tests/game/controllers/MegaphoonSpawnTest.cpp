@@ -19,7 +19,7 @@ TEST_F(MegaphoonSpawnTest, CallsInAnEnemyAboveTheScreenOncePerSpawnDelay)
     makeAlarming();
     step(0.02f);
     // Exactly the delay on the wall clock is not enough.
-    platform::PerformanceCounter::advanceSeconds(3.0);
+    advance(3.0);
     step(0.0f);
     EXPECT_TRUE(calledIn().empty());
     step(0.02f);
@@ -61,7 +61,7 @@ TEST_F(MegaphoonSpawnTest, ALateAlarmCallsInAtOnceWhenTheSharedTimerIsPastTheDel
     first->setAlive(false);
     EntityManager::getInstance()->removeDead();
 
-    platform::PerformanceCounter::advanceSeconds(10.0);
+    advance(10.0);
     makeAlarming();
     EXPECT_TRUE(calledIn().empty());
     step(0.02f);

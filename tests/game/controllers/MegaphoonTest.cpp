@@ -1,6 +1,7 @@
 #include "tests/game/controllers/MegaphoonWorld.h"
 
 #include "game/states/StartMenuState.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ TEST_F(MegaphoonTest, StartsLyingWithItsHealthAndSheetInTheEnemyLayer)
 
 // The rise comes in the first update whose summed dt is strictly above the delay.
 struct RiseCase {
+    const char* name;
     const char* riseDelay;
     float dt;
     int framesLying;
@@ -42,10 +44,11 @@ TEST_P(MegaphoonRise, RisesOnceTheLyingTimeExceedsTheDelay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, MegaphoonRise,
-                         ::testing::Values(RiseCase{"1", 0.25f, 4},     // exactly 1.0 is not enough
-                                           RiseCase{"0.5", 0.125f, 4},  // likewise at 0.5
-                                           RiseCase{"0", 0.02f, 0},     // rises at the first update
-                                           RiseCase{"soon", 0.02f, 0}));  // not a number reads as 0
+                         ::testing::Values(RiseCase{"one_second", "1", 0.25f, 4},  // exactly 1.0 is not enough
+                                           RiseCase{"half_a_second", "0.5", 0.125f, 4},  // likewise at 0.5
+                                           RiseCase{"none", "0", 0.02f, 0},  // rises at the first update
+                                           RiseCase{"not_a_number", "soon", 0.02f, 0}),  // reads as 0
+                         CaseName());
 
 TEST_F(MegaphoonTest, TheRisePlaysOnceThenTheAlarmBegins)
 {
@@ -254,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScreamsCase{"three_reversed_gone", {2, 1, 0}, false, {2, 1, 0}},
         ScreamsCase{"three_last_then_first_gone", {2, 0, 1}, false, {2, 1, 0}},
         ScreamsCase{"three_middle_then_last_gone", {1, 2, 0}, false, {1, 1, 0}}),
-    [](const ::testing::TestParamInfo<ScreamsCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Two megaphoons scream in the running level when the player leaves it with Escape: the
 // screams end with the level, as the music does.

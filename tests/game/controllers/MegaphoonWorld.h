@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,10 +10,8 @@
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Animation.h"
 #include "engine/render/AnimationPlayer.h"
-#include "engine/render/Renderer.h"
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundCache.h"
-#include "engine/world/CollisionManager.h"
 #include "engine/world/EntityManager.h"
 #include "game/controllers/MegaphoonAlarmingController.h"
 #include "game/controllers/MegaphoonController.h"
@@ -23,23 +20,19 @@
 #include "game/entities/Enemy.h"
 #include "game/entities/EntityFactory.h"
 #include "game/entities/Health.h"
-#include "game/level/Level.h"
-#include "platform/PerformanceCounter.h"
-#include "support/HeadlessGame.h"
-#include "tests/game/entities/EntityLayers.h"
+#include "support/EntityLayers.h"
+#include "support/HeadlessWorld.h"
 #include "tests/game/entities/Toucher.h"
 
 // The real game's data, pictures and sounds on the test clock; entities are driven here frame
 // by frame instead of through the running screen, with no scroll.
-class MegaphoonWorld : public ::testing::Test {
+class MegaphoonWorld : public HeadlessWorld {
 protected:
     static inline const Vector2 kNowhere{0.0f, 0.0f};
 
     void SetUp() override
     {
-        m_game = std::make_unique<HeadlessGame>();
-        Level::m_scrollSpeed = 0.0f;
-        Level::m_scroll = 0.0f;
+        HeadlessWorld::SetUp();
         MegaphoonAlarmingController::resetSpawnTimer();
         // Short, exact delays so that sums of dt meet them without rounding.
         setting("RiseDelay", "1");
@@ -48,10 +41,8 @@ protected:
 
     void TearDown() override
     {
-        CollisionManager::getInstance()->clear();
-        EntityManager::getInstance()->clear();
         MegaphoonAlarmingController::resetSpawnTimer();
-        m_game.reset();
+        HeadlessWorld::TearDown();
     }
 
     static void setting(const std::string& key, const std::string& value)
@@ -70,11 +61,9 @@ protected:
     // One frame: the clock moves by dt, every entity is updated with it, then drawn.
     static void step(float dt)
     {
-        platform::PerformanceCounter::advanceSeconds(dt);
+        advance(dt);
         EntityManager::getInstance()->update(dt);
-        Renderer::getInstance()->beginScene();
-        EntityManager::getInstance()->render();
-        Renderer::getInstance()->endScene();
+        draw();
     }
 
     // Frames of 0.1 s until the megaphoon's controller is a C, at most maxFrames.
@@ -130,6 +119,4 @@ protected:
                dynamic_cast<MegaphoonAlarmingController*>(controller) != nullptr ||
                dynamic_cast<MegaphoonHitController*>(controller) != nullptr;
     }
-
-    std::unique_ptr<HeadlessGame> m_game;
 };

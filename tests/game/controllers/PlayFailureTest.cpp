@@ -7,15 +7,15 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
-#include "engine/world/CollisionManager.h"
 #include "engine/world/Entity.h"
 #include "engine/world/EntityManager.h"
 #include "game/controllers/MegaphoonAlarmingController.h"
 #include "game/entities/EntityFactory.h"
-#include "game/level/Level.h"
 #include "platform/LeakChecker.h"
 #include "platform/PerformanceCounter.h"
+#include "support/CaseName.h"
 #include "support/GameWithout.h"
+#include "support/WorldReset.h"
 #include "tests/game/entities/Toucher.h"
 
 namespace {
@@ -42,8 +42,6 @@ class PlayFailure : public testing::TestWithParam<FailedStep> {
 protected:
     PlayFailure() : m_broken(GetParam().lack)
     {
-        Level::m_scrollSpeed = 0.0f;
-        Level::m_scroll = 0.0f;
         MegaphoonAlarmingController::resetSpawnTimer();
         if (GetParam().ship) {
             Entity* ship = new Entity;
@@ -52,12 +50,7 @@ protected:
         }
     }
 
-    ~PlayFailure() override
-    {
-        CollisionManager::getInstance()->clear();
-        EntityManager::getInstance()->clear();
-        MegaphoonAlarmingController::resetSpawnTimer();
-    }
+    ~PlayFailure() override { MegaphoonAlarmingController::resetSpawnTimer(); }
 
     // Frames of 0.1 s on the frame time and the wall clock, each drawn, with the entity touched
     // in each when a damage is given, until one throws; the failure's text, or "".
@@ -84,6 +77,8 @@ protected:
     }
 
     GameWithout m_broken;
+    // Made after the game and gone before it.
+    WorldReset m_world;
 };
 
 TEST_P(PlayFailure, LeavesNothingThatTheWorldDoesNotOwn)
@@ -118,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Value for key AttackAnimation not in PropertySet cabriolet!"},
         FailedStep{"CabrioletVanishing", {"cabriolet", "VanishAnimation", nullptr}, true, "cabriolet", 0.0f,
                    "Value for key VanishAnimation not in PropertySet cabriolet!"}),
-    [](const testing::TestParamInfo<FailedStep>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // An entity made in play fails in its init, before it is in the world.
 INSTANTIATE_TEST_SUITE_P(
@@ -138,6 +133,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "Value for key Image5 not in PropertySet explosion!"},
         FailedStep{"Stump", {nullptr, nullptr, "Data/tower_standard_stump.png"}, true, "standardTower", 1e6f,
                    "Unable to load image tower_standard_stump.png"}),
-    [](const testing::TestParamInfo<FailedStep>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }

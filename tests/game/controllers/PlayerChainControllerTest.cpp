@@ -9,8 +9,9 @@
 #include "engine/world/Entity.h"
 #include "game/controllers/PlayerChainController.h"
 #include "game/entities/PlayerChain.h"
-#include "game/level/Level.h"
 #include "support/Box.h"
+#include "support/CaseName.h"
+#include "support/WorldReset.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class PlayerChainControllerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Level::m_scrollSpeed = 0.0f;
+        WorldReset::reset();
         PropertySetManager::getInstance()->clear();
         addSet("player",
                {{"rightBound", "1000"}, {"bottomBound", "740"}, {"leftBound", "100"}, {"topBound", "20"}});
@@ -114,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The trailer in the same place only drifts.
         SpringCase{"too_close_without_push", 26.0f, false, 0.0096f, 0.0096f},
         // Centres on top of each other back away downwards.
-        SpringCase{"same_centre", 0.0f, true, 0.0f, 691.2f}));
+        SpringCase{"same_centre", 0.0f, true, 0.0f, 691.2f}),
+    CaseName());
 
 TEST_F(PlayerChainControllerTest, LinkBelowTheBottomBoundIsPushedUp)
 {

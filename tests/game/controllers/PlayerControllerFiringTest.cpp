@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "engine/app/KeyboardManager.h"
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Renderable.h"
-#include "engine/world/CollisionManager.h"
 #include "engine/world/Controller.h"
 #include "engine/world/Entity.h"
 #include "engine/world/EntityManager.h"
@@ -17,7 +15,8 @@
 #include "game/level/Level.h"
 #include "game/weapon/DoubleLineShooter.h"
 #include "game/weapon/TwistMeter.h"
-#include "support/HeadlessGame.h"
+#include "support/CaseName.h"
+#include "support/HeadlessWorld.h"
 #include "support/TestShip.h"
 
 namespace {
@@ -30,12 +29,11 @@ const int kFire = 88;
 // A ship driven by its controller and the shipped weapon in a headless game: acceleration 40,
 // retardation 8 and top speed 5 per frame at dt 0.02; bottom bound 740, so its top edge stays at
 // or above 685.
-class PlayerControllerFiring : public ::testing::Test {
+class PlayerControllerFiring : public HeadlessWorld {
 protected:
     void SetUp() override
     {
-        m_game = std::make_unique<HeadlessGame>();
-        Level::m_scrollSpeed = 0.0f;
+        HeadlessWorld::SetUp();
         PropertySetManager* sets = PropertySetManager::getInstance();
         sets->clear();
         PropertySet player;
@@ -58,10 +56,7 @@ protected:
             release(key);
         }
         delete m_ship;
-        Level::m_scrollSpeed = 0.0f;
-        CollisionManager::getInstance()->clear();
-        EntityManager::getInstance()->clear();
-        m_game.reset();
+        HeadlessWorld::TearDown();
     }
 
     PlayerController* makeShip(float x, float y)
@@ -97,7 +92,6 @@ protected:
     static void press(int key) { KeyboardManager::getInstance()->dispatchKeyDown(key); }
     static void release(int key) { KeyboardManager::getInstance()->dispatchKeyUp(key); }
 
-    std::unique_ptr<HeadlessGame> m_game;
     TestShip* m_ship = nullptr;
     PlayerController* m_controller = nullptr;
 };
@@ -235,9 +229,7 @@ TEST_P(PlayerControllerBottom, FireRequestOnTheBoundIsDroppedByTheScroll)
 INSTANTIATE_TEST_SUITE_P(Table, PlayerControllerBottom,
                          ::testing::Values(BottomCase{"still", 0.0f, true},
                                            BottomCase{"scrolling", 100.0f, false}),
-                         [](const ::testing::TestParamInfo<BottomCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 struct DropCase {
     const char* name;
@@ -270,8 +262,6 @@ TEST_P(PlayerControllerDrop, FireThenAnArrowDropsTheRequest)
 INSTANTIATE_TEST_SUITE_P(Table, PlayerControllerDrop,
                          ::testing::Values(DropCase{"left", kLeft}, DropCase{"up", kUp},
                                            DropCase{"right", kRight}, DropCase{"down", 40}),
-                         [](const ::testing::TestParamInfo<DropCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 }

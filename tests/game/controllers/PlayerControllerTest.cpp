@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,14 +9,12 @@
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Renderable.h"
-#include "engine/world/CollisionManager.h"
 #include "engine/world/Entity.h"
-#include "engine/world/EntityManager.h"
 #include "game/controllers/PlayerController.h"
 #include "game/entities/Health.h"
-#include "game/level/Level.h"
 #include "game/weapon/DoubleLineShooter.h"
-#include "support/HeadlessGame.h"
+#include "support/CaseName.h"
+#include "support/HeadlessWorld.h"
 #include "support/TestShip.h"
 
 namespace {
@@ -57,22 +54,19 @@ void loadSettings(const Settings& values)
     PropertySetManager::getInstance()->loadFile("data.txt");
 }
 
-class PlayerControllerTest : public ::testing::Test {
+// The weapon needs the sound system and the renderer of a running game.
+class PlayerControllerTest : public HeadlessWorld {
 protected:
     void SetUp() override
     {
-        // The weapon needs the sound system and the renderer of a running game.
-        m_game = std::make_unique<HeadlessGame>();
-        Level::m_scrollSpeed = 0.0f;
+        HeadlessWorld::SetUp();
         loadSettings(shipSettings());
     }
 
     void TearDown() override
     {
         delete m_ship;
-        CollisionManager::getInstance()->clear();
-        EntityManager::getInstance()->clear();
-        m_game.reset();
+        HeadlessWorld::TearDown();
     }
 
     // A ship at (x, y) driven by a freshly initialised controller.
@@ -96,7 +90,6 @@ protected:
     static void press(int key) { KeyboardManager::getInstance()->dispatchKeyDown(key); }
     static void release(int key) { KeyboardManager::getInstance()->dispatchKeyUp(key); }
 
-    std::unique_ptr<HeadlessGame> m_game;
     TestShip* m_ship = nullptr;
 };
 
@@ -160,15 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                      0.64f},
         MovementCase{"left and right cancel", {37, 39}, 5, 0.0f, 0.0f, -0.16f},
         MovementCase{"nothing held", {}, 3, 0.0f, 0.0f, -0.16f}),
-    [](const ::testing::TestParamInfo<MovementCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) {
-            if (ch == ' ') {
-                ch = '_';
-            }
-        }
-        return name;
-    });
+    CaseName());
 
 TEST_F(PlayerControllerTest, ReleasedShipSlowsByTheRetardationUntilItStops)
 {
@@ -309,15 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundsCase{"far left", -1e30f, 400.0f, 100.0f, 400.0f},
                       BoundsCase{"far below", 500.0f, 1e30f, 500.0f, 685.0f},
                       BoundsCase{"far above", 500.0f, -1e30f, 500.0f, 20.0f}),
-    [](const ::testing::TestParamInfo<BoundsCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) {
-            if (ch == ' ') {
-                ch = '_';
-            }
-        }
-        return name;
-    });
+    CaseName());
 
 TEST_F(PlayerControllerTest, SignedBoundsKeepAShipLeftOfTheScreenOnTheLeft)
 {

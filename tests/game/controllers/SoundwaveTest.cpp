@@ -1,11 +1,12 @@
 #include "game/controllers/SoundwaveController.h"
+#include "game/entities/Health.h"
 #include "game/entities/Shot.h"
-#include "tests/game/entities/EnemyWorld.h"
+#include "support/HeadlessWorld.h"
 #include "tests/game/entities/Toucher.h"
 
 namespace {
 
-class SoundwaveTest : public EnemyWorld {
+class SoundwaveTest : public HeadlessWorld {
 protected:
     static Shot* makeWave(float x, float y) { return spawn<Shot>("soundwave", x, y); }
 

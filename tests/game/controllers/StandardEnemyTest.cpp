@@ -9,14 +9,18 @@
 #include "game/controllers/StandardDeluxeHitController.h"
 #include "game/controllers/StandardEnemyController.h"
 #include "game/controllers/StandardEnemyHitController.h"
+#include "game/entities/Enemy.h"
 #include "game/entities/Explosion.h"
+#include "game/entities/Health.h"
 #include "game/entities/Shot.h"
-#include "tests/game/entities/EnemyWorld.h"
+#include "support/CaseName.h"
+#include "support/EntityLayers.h"
+#include "support/HeadlessWorld.h"
 #include "tests/game/entities/Toucher.h"
 
 namespace {
 
-using StandardEnemyTest = EnemyWorld;
+using StandardEnemyTest = HeadlessWorld;
 
 // The two kinds with the speeds, records and hit pauses of their sets.
 struct KindCase {
@@ -26,7 +30,7 @@ struct KindCase {
     float health;
 };
 
-class StandardKinds : public EnemyWorld, public ::testing::WithParamInterface<KindCase> {
+class StandardKinds : public HeadlessWorld, public ::testing::WithParamInterface<KindCase> {
 protected:
     static bool paused(Entity* enemy)
     {
@@ -122,7 +126,10 @@ TEST_P(StandardKinds, KilledByAShotShowsTheHitImageAndExplodes)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StandardKinds,
                          ::testing::Values(KindCase{"enemy", 60.0f, 10.0f, 20.0f},
-                                           KindCase{"standardEnemyDeluxe", 50.0f, 15.0f, 30.0f}));
+                                           KindCase{"standardEnemyDeluxe", 50.0f, 15.0f, 30.0f}),
+                         [](const ::testing::TestParamInfo<KindCase>& info) {
+                             return CaseName::fromWords(info.param.type);
+                         });
 
 TEST_F(StandardEnemyTest, EachKindPausesWithItsOwnHitController)
 {

@@ -2,9 +2,11 @@
 
 #include "engine/render/Animation.h"
 #include "engine/render/AnimationPlayer.h"
+#include "engine/render/Renderer.h"
 #include "game/controllers/StandardTowerShotController.h"
 #include "game/entities/Health.h"
 #include "game/entities/Shot.h"
+#include "game/level/Level.h"
 #include "tests/game/entities/TowerWorld.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 #include <string>
 #include <typeinfo>
@@ -9,7 +8,6 @@
 #include "engine/files/PropertySetManager.h"
 #include "engine/render/Animation.h"
 #include "engine/render/AnimationPlayer.h"
-#include "engine/render/Renderer.h"
 #include "engine/world/CollisionManager.h"
 #include "engine/world/EntityManager.h"
 #include "game/controllers/TurbogoController.h"
@@ -17,12 +15,10 @@
 #include "game/controllers/TurbogoRunningController.h"
 #include "game/controllers/TurbogoTransformingController.h"
 #include "game/entities/Enemy.h"
-#include "game/entities/EntityFactory.h"
 #include "game/entities/Health.h"
-#include "game/level/Level.h"
-#include "platform/PerformanceCounter.h"
-#include "support/HeadlessGame.h"
-#include "tests/game/entities/EntityLayers.h"
+#include "support/CaseName.h"
+#include "support/EntityLayers.h"
+#include "support/HeadlessWorld.h"
 #include "tests/game/entities/Toucher.h"
 
 namespace {
@@ -35,13 +31,11 @@ const Vector2 kNowhere(0.0f, 0.0f);
 // The shipped game on the test clock with no scroll; the turbogo's set is the shipped one with
 // a walking "Velocity" that must not show, a delay of four frames and hit sheets of different
 // widths, so the picture shown tells the two hit images apart.
-class TurbogoTest : public ::testing::Test {
+class TurbogoTest : public HeadlessWorld {
 protected:
     void SetUp() override
     {
-        m_game = std::make_unique<HeadlessGame>();
-        Level::m_scrollSpeed = 0.0f;
-        Level::m_scroll = 0.0f;
+        HeadlessWorld::SetUp();
         PropertySet* set = settings();
         set->setValue("Velocity", "999");
         set->setValue("TransformDelay", "0.0625");
@@ -50,36 +44,19 @@ protected:
         set->setValue("HitHornsAnimation", "turbogo_run.png");
     }
 
-    void TearDown() override
-    {
-        CollisionManager::getInstance()->clear();
-        EntityManager::getInstance()->clear();
-        m_game.reset();
-    }
-
     static PropertySet* settings() { return PropertySetManager::getInstance()->getPropertySet("turbogo"); }
 
     // A turbogo in play with its top-left corner at (500, 100).
-    static Enemy* makeTurbogo()
-    {
-        Enemy* turbogo = static_cast<Enemy*>(EntityFactory::getInstance()->create("turbogo"));
-        turbogo->init();
-        turbogo->addToWorld();
-        turbogo->setPosition(Vector2(500.0f, 100.0f));
-        return turbogo;
-    }
+    static Enemy* makeTurbogo() { return spawn<Enemy>("turbogo", 500.0f, 100.0f); }
 
     // One frame of play: the clock and every entity move on, the dead go, contacts are tested,
     // and the world is drawn, which is what moves animations on.
     static void step(float dt = kDt)
     {
-        platform::PerformanceCounter::advanceSeconds(dt);
-        EntityManager::getInstance()->update(dt);
-        EntityManager::getInstance()->removeDead();
+        advance(dt);
+        HeadlessWorld::step(dt);
         CollisionManager::getInstance()->update(dt);
-        Renderer::getInstance()->beginScene();
-        EntityManager::getInstance()->render();
-        Renderer::getInstance()->endScene();
+        draw();
     }
 
     static void steps(int count, float dt = kDt)
@@ -144,7 +121,6 @@ protected:
 
     static void touchWall(Enemy* turbogo) { turbogo->onCollision(nullptr, kNowhere, kNowhere, false); }
 
-    std::unique_ptr<HeadlessGame> m_game;
     Toucher m_harmless{0.0f};
 };
 
@@ -275,7 +251,7 @@ TEST_P(TurbogoHits, PauseHalfASecondOnTheHitImageThenResumeTheSameState)
 INSTANTIATE_TEST_SUITE_P(Table, TurbogoHits,
                          ::testing::Values(HitCase{"Walking", 0, 80u}, HitCase{"Transforming", 1, 160u},
                                            HitCase{"Running", 2, 160u}),
-                         [](const ::testing::TestParamInfo<HitCase>& info) { return info.param.name; });
+                         CaseName());
 
 TEST_F(TurbogoTest, WalkingTimeCountsOnAcrossAPauseAndThePaceComesBack)
 {
@@ -380,7 +356,7 @@ TEST_P(TurbogoWalls, AWallTileEndsTheTurbogoAndStillStartsAPause)
 INSTANTIATE_TEST_SUITE_P(Table, TurbogoWalls,
                          ::testing::Values(HitCase{"Walking", 0, 80u}, HitCase{"Transforming", 1, 160u},
                                            HitCase{"Running", 2, 160u}),
-                         [](const ::testing::TestParamInfo<HitCase>& info) { return info.param.name; });
+                         CaseName());
 
 TEST_F(TurbogoTest, AWallAndAShotInOneFrameTheWallComesFirst)
 {

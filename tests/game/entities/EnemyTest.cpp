@@ -2,10 +2,14 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/world/EntityManager.h"
 #include "game/controllers/EnemyController.h"
+#include "game/entities/Enemy.h"
 #include "game/entities/Explosion.h"
+#include "game/entities/Health.h"
 #include "game/entities/ShotEnemyHitExplosion.h"
-#include "tests/game/entities/EnemyWorld.h"
+#include "support/EntityLayers.h"
+#include "support/HeadlessWorld.h"
 #include "tests/game/entities/Toucher.h"
 
 namespace {
@@ -42,7 +46,7 @@ private:
 // Something without a health record that touches the enemy.
 class Bare : public Entity {};
 
-class EnemyTest : public EnemyWorld {
+class EnemyTest : public HeadlessWorld {
 protected:
     Enemy* makeEnemy(float health, float x = 100.0f, float y = 200.0f)
     {

@@ -4,11 +4,13 @@
 #include "engine/files/PropertySetManager.h"
 #include "game/entities/Explosion.h"
 #include "game/entities/ShotEnemyHitExplosion.h"
-#include "tests/game/entities/EnemyWorld.h"
+#include "game/level/Level.h"
+#include "support/CaseName.h"
+#include "support/HeadlessWorld.h"
 
 namespace {
 
-using ExplosionTest = EnemyWorld;
+using ExplosionTest = HeadlessWorld;
 
 struct KindCase {
     const char* type;
@@ -16,7 +18,7 @@ struct KindCase {
     int frames;
 };
 
-class ExplosionKinds : public EnemyWorld, public ::testing::WithParamInterface<KindCase> {};
+class ExplosionKinds : public HeadlessWorld, public ::testing::WithParamInterface<KindCase> {};
 
 // Both kinds come without a controller, park off the screen on the top layer in init() and
 // join no collision group; their size is one frame.
@@ -61,7 +63,10 @@ TEST_P(ExplosionKinds, UndrawnItNeverEnds)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ExplosionKinds,
                          ::testing::Values(KindCase{"explosion", 50, 8},
-                                           KindCase{"shotenemyhitexplosion", 10, 4}));
+                                           KindCase{"shotenemyhitexplosion", 10, 4}),
+                         [](const ::testing::TestParamInfo<KindCase>& info) {
+                             return CaseName::fromWords(info.param.type);
+                         });
 
 TEST_F(ExplosionTest, DriftsDownWithTheScroll)
 {

@@ -18,10 +18,9 @@
 #include "game/entities/GeometricLine.h"
 #include "game/entities/Health.h"
 #include "game/entities/Triangle.h"
-#include "game/level/Level.h"
 #include "platform/GraphicsDevice.h"
-#include "support/HeadlessGame.h"
-#include "tests/game/entities/EntityLayers.h"
+#include "support/EntityLayers.h"
+#include "support/HeadlessWorld.h"
 
 namespace {
 
@@ -44,22 +43,8 @@ public:
     int m_contacts = 0;
 };
 
-class GeometricShots : public testing::Test {
+class GeometricShots : public HeadlessWorld {
 protected:
-    void SetUp() override
-    {
-        m_game = std::make_unique<HeadlessGame>();
-        Level::m_scrollSpeed = 0.0f;
-        Level::m_scroll = 0.0f;
-    }
-
-    void TearDown() override
-    {
-        CollisionManager::getInstance()->clear();
-        EntityManager::getInstance()->clear();
-        m_game.reset();
-    }
-
     static GeometricLine* launch(const Vector2& end0, const Vector2& end1, int mode, bool keepAngle)
     {
         auto* line = new GeometricLine;
@@ -86,15 +71,6 @@ protected:
         triangle->init();
         return triangle;
     }
-
-    // One frame for every entity, then the removal of the dead.
-    static void frame(float dt)
-    {
-        EntityManager::getInstance()->update(dt);
-        EntityManager::getInstance()->removeDead();
-    }
-
-    std::unique_ptr<HeadlessGame> m_game;
 };
 
 void expectNear(const Vector2& actual, const Vector2& expected, const char* what)
@@ -201,7 +177,7 @@ TEST_F(GeometricShots, AHexagonLineSpinsATenthOfARadianEveryFrameAtAnyFrameRate)
         line->getController()->setAcceleration(0.0f);
         float previous = 0.0f;
         for (int i = 1; i <= 3; ++i) {
-            frame(dt);
+            step(dt);
             const std::deque<Vector2>& ends = line->getEnds();
             const Vector2 segment = ends[1] - ends[0];
             EXPECT_NEAR(segment.length(), 20.0f, 1e-4f);
@@ -214,7 +190,7 @@ TEST_F(GeometricShots, AHexagonLineSpinsATenthOfARadianEveryFrameAtAnyFrameRate)
         EXPECT_FLOAT_EQ(line->getCollisionRadius(), 10.0f);
         EXPECT_TRUE(line->getDots().empty()) << "it collides as a circle";
         line->setAlive(false);
-        frame(0.0f);
+        step(0.0f);
     }
 }
 
@@ -222,7 +198,7 @@ TEST_F(GeometricShots, ASquareEdgeKeepsItsSegmentAndItsDots)
 {
     GeometricLine* line = launch({0, 300}, {40, 300}, 0, true);
     line->getController()->setAcceleration(0.0f);
-    frame(0.5f);
+    step(0.5f);
     const std::deque<Vector2>& ends = line->getEnds();
     // The ends trade places; the segment is the same, moved up by half a pixel.
     expectNear(ends[0], {40, 299.5f}, "end 0");
@@ -243,12 +219,12 @@ TEST_F(GeometricShots, ALineSpeedsUpAlongItsDirection)
         GeometricLine* line = launch({500, 400}, {540, 400}, 0, true);
         line->getController()->setAcceleration(c.acceleration);
         for (int i = 0; i < 50; ++i) {
-            frame(0.02f);
+            step(0.02f);
         }
         EXPECT_NEAR(line->getY(), 400.0f - c.distance, 1e-2f);
         EXPECT_NEAR(line->getX(), 520.0f, kTolerance);
         line->setAlive(false);
-        frame(0.0f);
+        step(0.0f);
     }
 }
 
@@ -272,7 +248,7 @@ TEST_F(GeometricShots, ALineEndsWhenItsMidpointLeavesTheScreen)
         line->update(0.02f);
         EXPECT_EQ(line->isAlive(), c.alive);
         line->setAlive(false);
-        frame(0.0f);
+        step(0.0f);
     }
 }
 
@@ -303,11 +279,11 @@ TEST_F(GeometricShots, ATriangleShootsUpFasterAndFaster)
 {
     useTriangleSet("100", "50");
     Triangle* triangle = makeTriangle(40.0f, 0.0f, {200, 600});
-    frame(0.02f);
+    step(0.02f);
     EXPECT_FLOAT_EQ(triangle->getController()->getVelocity().y, -(100.0f + 50.0f * 0.02f));
     EXPECT_FLOAT_EQ(triangle->getY(), 600.0f - 101.0f * 0.02f);
     for (int i = 1; i < 50; ++i) {
-        frame(0.02f);
+        step(0.02f);
     }
     EXPECT_NEAR(triangle->getController()->getVelocity().y, -150.0f, 1e-3f);
     EXPECT_FLOAT_EQ(triangle->getController()->getVelocity().x, 0.0f);
@@ -322,7 +298,7 @@ TEST_F(GeometricShots, ATriangleEndsWhollyAboveTheTop)
         triangle->update(0.02f);
         EXPECT_EQ(triangle->isAlive(), y == -40.0f);
         triangle->setAlive(false);
-        frame(0.0f);
+        step(0.0f);
     }
 }
 
@@ -372,7 +348,7 @@ TEST_F(GeometricShots, TheTrianglePictureCoversItsOutline)
         EXPECT_EQ(screen.argbAt(static_cast<int>(across.x), static_cast<int>(across.y)), 0xFF000000u)
             << "beyond the long side";
         triangle->setAlive(false);
-        frame(0.0f);
+        step(0.0f);
     }
 }
 

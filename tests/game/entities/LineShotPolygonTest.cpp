@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "tests/game/entities/LineShotWorld.h"
 
 namespace {
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{-40, -80}, {-40, 20}, {100, 20}, {100, 100}, {-100, -100}},
                     {},
                     {{20, 20}, {-40, 20}, {-40, -40}}}),
-    [](const ::testing::TestParamInfo<PolygonCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Both, LineShotPolygon,
@@ -76,6 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
         PolygonCase{"one_crossing_is_not_enough", {{0, 200}, {0, 0}}, {{100, 50}, {-50, 50}}, {}},
         PolygonCase{"other_of_one_point", {{0, 200}, {0, 0}}, {{-50, 50}}, {}},
         PolygonCase{"own_of_one_point", {{0, 0}}, {{-50, 150}, {100, 150}, {100, 50}, {-50, 50}}, {}}),
-    [](const ::testing::TestParamInfo<PolygonCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }

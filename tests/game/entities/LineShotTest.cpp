@@ -8,8 +8,10 @@
 #include "game/controllers/ShotController.h"
 #include "game/entities/Health.h"
 #include "game/entities/Particle.h"
+#include "game/level/Level.h"
 #include "game/weapon/DoubleLineShooter.h"
-#include "tests/game/entities/EntityLayers.h"
+#include "support/CaseName.h"
+#include "support/EntityLayers.h"
 #include "tests/game/entities/LineShotWorld.h"
 
 namespace {
@@ -118,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"x_far_right", {1e30f, 400}, false},
                       MoveCase{"x_far_left", {-1e30f, 400}, false},
                       MoveCase{"y_far_below", {500, 1e30f}, false}),
-    [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(LineShotTest, OneSkipSuppressesExactlyOneMove)
 {
@@ -183,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         BounceCase{"head_on_left_into_vertical_edge", {-1, 0}, {0, 64}, {kDiagonal, -kDiagonal}},
         BounceCase{"diagonal_into_vertical_edge", {kDiagonal, -kDiagonal}, {0, 64}, {-kDiagonal, -kDiagonal}},
         BounceCase{"diagonal_into_horizontal_edge", {kDiagonal, -kDiagonal}, {-64, 0}, {kDiagonal, kDiagonal}}),
-    [](const ::testing::TestParamInfo<BounceCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // The gaps in seconds between the line's creation and each bounce, and whether it survives them
 // all. The window is 64 / 500 = 0.128 s; three small bounces are survived.
@@ -219,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         SmallBounceCase{"spaced_bounces_never_count", {0.2, 0.2, 0.2, 0.2, 0.2}, true, 500},
         SmallBounceCase{"a_spaced_bounce_does_not_reset_the_count", {0.01, 0.01, 0.01, 0.2, 0.01}, false, 400},
         SmallBounceCase{"gaps_past_the_window_are_not_small", {0.01, 0.01, 0.01, 0.13, 0.13}, true, 500}),
-    [](const ::testing::TestParamInfo<SmallBounceCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // "MaxSmallBounces" beyond every int is the nearest end of them: a line that survives any
 // number of quick bounces, or one that dies at the first.
@@ -426,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NoCutCase{"point_exactly_the_radius_from_the_tip", {300, 310}, {300, 400}},
                       NoCutCase{"axis_is_no_trail_point", {250, 400}, {210, 400}},
                       NoCutCase{"axis_is_the_tip", {250, 400}, {300, 300}}),
-    [](const ::testing::TestParamInfo<NoCutCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Shrinking ----------------------------------------------------------------------------------
 
@@ -467,7 +469,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{100, 400}, {112.5f, 400}, {112.5f, 300}},
                    {{112.5f, 400}, {112.5f, 400}, {112.5f, 300}}},
         ShrinkCase{"last_segment_eaten_kills", {{100, 400}, {105, 400}}, {}}),
-    [](const ::testing::TestParamInfo<ShrinkCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(LineShotTest, LineThatIsNotShrinkingKeepsItsStart)
 {

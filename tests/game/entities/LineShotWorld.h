@@ -4,7 +4,6 @@
 
 #include <initializer_list>
 #include <cmath>
-#include <memory>
 #include <utility>
 
 #include "engine/files/PropertySet.h"
@@ -15,9 +14,7 @@
 #include "engine/world/Entity.h"
 #include "engine/world/EntityManager.h"
 #include "game/entities/LineShot.h"
-#include "game/level/Level.h"
-#include "platform/PerformanceCounter.h"
-#include "support/HeadlessGame.h"
+#include "support/HeadlessWorld.h"
 
 // Something in the group "Enemy": a circle of a given radius around a given centre.
 class TestEnemy : public Entity {
@@ -31,15 +28,13 @@ public:
 
 // A headless game with no scroll and the line settings below: 500 px/s (a small-bounce
 // window of 0.128 s), three small bounces survived, damage 30, health 1.
-class LineShotWorld : public ::testing::Test {
+class LineShotWorld : public HeadlessWorld {
 protected:
     static constexpr float kSpeed = 500.0f;
 
     void SetUp() override
     {
-        m_game = std::make_unique<HeadlessGame>();
-        Level::m_scrollSpeed = 0.0f;
-        Level::m_scroll = 0.0f;
+        HeadlessWorld::SetUp();
         PropertySet set;
         set.setName("lineShot");
         const std::initializer_list<std::pair<const char*, const char*>> values = {
@@ -54,13 +49,6 @@ protected:
         PropertySetManager* sets = PropertySetManager::getInstance();
         sets->clear();
         sets->addPropertySet(set);
-    }
-
-    void TearDown() override
-    {
-        CollisionManager::getInstance()->clear();
-        EntityManager::getInstance()->clear();
-        m_game.reset();
     }
 
     // A line at start flying in direction, owned by the entity world.
@@ -89,10 +77,6 @@ protected:
         CollisionManager::getInstance()->add(enemy, "Enemy");
         return enemy;
     }
-
-    static void advance(double seconds) { platform::PerformanceCounter::advanceSeconds(seconds); }
-
-    std::unique_ptr<HeadlessGame> m_game;
 };
 
 // Both coordinates within tolerance.

@@ -6,7 +6,8 @@
 #include "game/entities/ParticleSystem.h"
 #include "game/entities/PlayerTrailerHealthParticleSystem.h"
 #include "game/entities/TrailerParticleSystem.h"
-#include "tests/game/entities/EntityLayers.h"
+#include "game/level/Level.h"
+#include "support/EntityLayers.h"
 #include "tests/game/entities/PlayerWorld.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/render/Animation.h"
+#include "engine/world/CollisionManager.h"
 #include "game/controllers/ParticleController.h"
 #include "game/controllers/PlayerTrailerHealthParticleSystemController.h"
 #include "game/controllers/PlayerController.h"
@@ -9,7 +10,8 @@
 #include "game/entities/PlayerCannonPlayer.h"
 #include "game/entities/PlayerShipPlayer.h"
 #include "game/weapon/DoubleLineShooter.h"
-#include "tests/game/entities/EntityLayers.h"
+#include "support/CaseName.h"
+#include "support/EntityLayers.h"
 #include "tests/game/entities/PlayerWorld.h"
 
 namespace {
@@ -86,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         WallCase{"contact_at_the_centre_with_no_axis", 685.0f, {0, 0}, {0, 0}, {4, 2}, true, {2, 1}},
         WallCase{"contact_at_the_centre_along_a_ceiling", 685.0f, {0, 0}, {64, 0}, {4, 2}, true,
                  {2, 1}}),
-    [](const ::testing::TestParamInfo<WallCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(PlayerTest, WallPushMovesTheShipOnlyThroughItsVelocity)
 {
@@ -201,9 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PlayerSmoke,
                          ::testing::Values(SmokeCase{"full", 100.0f, 0}, SmokeCase{"half", 50.0f, 50},
                                            SmokeCase{"quarter", 25.0f, 75},
                                            SmokeCase{"nearly_full", 99.5f, 0}),
-                         [](const ::testing::TestParamInfo<SmokeCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_F(PlayerTest, NoMaximumHealthGivesNoSmoke)
 {
@@ -293,9 +293,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PlayerPickers,
                                            RowCase{"left_at_the_velocity_threshold", -0.1f, 3.0f, 1},
                                            RowCase{"still", 0.0f, 0.0f, 1},
                                            RowCase{"right_with_negative_speed", 3.0f, -1.0f, 1}),
-                         [](const ::testing::TestParamInfo<RowCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_F(PlayerTest, ShipColumnsCycleAtTheFrameTime)
 {

@@ -3,23 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
-#include "engine/world/CollisionManager.h"
 #include "engine/world/Entity.h"
-#include "engine/world/EntityManager.h"
 #include "game/entities/EntityFactory.h"
 #include "game/entities/Health.h"
 #include "game/entities/Player.h"
 #include "game/entities/PlayerChain.h"
 #include "game/entities/PlayerTrailer.h"
-#include "game/level/Level.h"
-#include "platform/PerformanceCounter.h"
-#include "support/HeadlessGame.h"
+#include "support/HeadlessWorld.h"
 #include "tests/game/entities/Toucher.h"
 
 using Settings = std::initializer_list<std::pair<const char*, const char*>>;
@@ -36,21 +31,12 @@ inline void addSet(const std::string& name, Settings values)
 
 // The real device and pictures of a headless game, with the ship's and the chain's settings
 // replaced by the ones below, on the test clock, in a world with no scroll.
-class PlayerWorld : public ::testing::Test {
+class PlayerWorld : public HeadlessWorld {
 protected:
     void SetUp() override
     {
-        m_game = std::make_unique<HeadlessGame>();
-        Level::m_scrollSpeed = 0.0f;
-        Level::m_scroll = 0.0f;
+        HeadlessWorld::SetUp();
         useSettings("100");
-    }
-
-    void TearDown() override
-    {
-        CollisionManager::getInstance()->clear();
-        EntityManager::getInstance()->clear();
-        m_game.reset();
     }
 
     // Health 100 unless told; radius 22, push 0.5 per pixel, bottom bound 740.
@@ -93,8 +79,4 @@ protected:
         trailer->init();
         return trailer;
     }
-
-    static void advance(double seconds) { platform::PerformanceCounter::advanceSeconds(seconds); }
-
-    std::unique_ptr<HeadlessGame> m_game;
 };

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,14 +9,14 @@
 #include "engine/world/EntityManager.h"
 #include "game/entities/Health.h"
 #include "game/entities/Shot.h"
-#include "game/level/Level.h"
-#include "support/HeadlessGame.h"
+#include "support/CaseName.h"
 #include "support/Box.h"
-#include "tests/game/entities/EntityLayers.h"
+#include "support/EntityLayers.h"
+#include "support/HeadlessWorld.h"
 
 namespace {
 
-// A blank rectangle of a given size.
+// One contact as the controller was told of it.
 struct Contact {
     Entity* other;
     Vector2 point;
@@ -38,26 +37,7 @@ public:
     std::vector<Contact> contacts;
 };
 
-class ShotWorld : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_game = std::make_unique<HeadlessGame>();
-        Level::m_scrollSpeed = 0.0f;
-        Level::m_scroll = 0.0f;
-    }
-
-    void TearDown() override
-    {
-        CollisionManager::getInstance()->clear();
-        EntityManager::getInstance()->clear();
-        m_game.reset();
-    }
-
-    std::unique_ptr<HeadlessGame> m_game;
-};
-
-using ShotTest = ShotWorld;
+using ShotTest = HeadlessWorld;
 
 TEST_F(ShotTest, ConstructedShotOwnsAnEmptyHealthRecord)
 {
@@ -85,7 +65,7 @@ struct OffScreenCase {
     bool alive;
 };
 
-class ShotOffScreen : public ShotWorld, public ::testing::WithParamInterface<OffScreenCase> {};
+class ShotOffScreen : public HeadlessWorld, public ::testing::WithParamInterface<OffScreenCase> {};
 
 TEST_P(ShotOffScreen, DiesOnlyWhenWhollyBeyondAnEdge)
 {
@@ -114,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         OffScreenCase{"no_size_at_origin", 0, 0, {0, 0}, true},
         OffScreenCase{"no_size_left_of_origin", 0, 0, {-0.5f, 10}, false},
         OffScreenCase{"no_size_above_origin", 0, 0, {10, -0.5f}, false}),
-    [](const ::testing::TestParamInfo<OffScreenCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(ShotTest, WallContactsReachTheControllerUnchanged)
 {

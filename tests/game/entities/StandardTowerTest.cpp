@@ -6,6 +6,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/AnimationPlayer.h"
 #include "engine/render/Sprite.h"
+#include "engine/world/CollisionManager.h"
 #include "game/controllers/StandardTowerShotController.h"
 #include "game/entities/Explosion.h"
 #include "game/entities/Health.h"
@@ -19,14 +20,6 @@ namespace {
 
 using Tower = StandardTowerController;
 using StandardTowerTest = TowerWorld;
-
-const Vector2 kPoint(0.0f, 0.0f);
-const Vector2 kAxis(1.0f, 0.0f);
-
-void touch(StandardTower* tower, Entity* other)
-{
-    tower->onCollision(other, kPoint, kAxis, false);
-}
 
 TEST_F(StandardTowerTest, FactoryBuildsTowerStumpAndShotWithTheirControllers)
 {

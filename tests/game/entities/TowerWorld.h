@@ -5,30 +5,25 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
 #include <utility>
 #include <typeinfo>
 
 #include "engine/files/PropertySet.h"
 #include "engine/files/PropertySetManager.h"
-#include "engine/render/Renderer.h"
-#include "engine/world/CollisionManager.h"
 #include "engine/world/Entity.h"
 #include "engine/world/EntityManager.h"
 #include "game/controllers/StandardTowerController.h"
 #include "game/controllers/StandardTowerHitController.h"
 #include "game/entities/EntityFactory.h"
 #include "game/entities/StandardTower.h"
-#include "game/level/Level.h"
-#include "platform/PerformanceCounter.h"
-#include "support/HeadlessGame.h"
-#include "tests/game/entities/EntityLayers.h"
+#include "support/EntityLayers.h"
+#include "support/HeadlessWorld.h"
 
 // A headless game's device, pictures and sounds, on the test clock, in a world with no scroll.
 // The tower's settings are fixed here; every other set comes from the shipped data.
 //   "standardtower": fire delay 2 s, hit delay 0.3 s, health 10, damage 25, radius 40.
 //   "standardtowershot": 200 px/s down, damage 15, health 1, radius 10 (a 40 x 20 picture).
-class TowerWorld : public ::testing::Test {
+class TowerWorld : public HeadlessWorld {
 protected:
     static constexpr float kFireDelay = 2.0f;
     static constexpr float kHitDelay = 0.3f;
@@ -37,9 +32,7 @@ protected:
 
     void SetUp() override
     {
-        m_game = std::make_unique<HeadlessGame>();
-        Level::m_scrollSpeed = 0.0f;
-        Level::m_scroll = 0.0f;
+        HeadlessWorld::SetUp();
         PropertySetManager* sets = PropertySetManager::getInstance();
         sets->clear();
         addSet("standardtower", {{"HitDelay", "0.3"}, {"CollisionRadius", "40"}, {"Health", "10"},
@@ -50,13 +43,6 @@ protected:
                                      {"Health", "1"}, {"CollisionRadius", "10"}});
         // The first set of a name wins, so the shipped towers' sets stay unused.
         sets->loadFile("data.txt");
-    }
-
-    void TearDown() override
-    {
-        CollisionManager::getInstance()->clear();
-        EntityManager::getInstance()->clear();
-        m_game.reset();
     }
 
     using Settings = std::initializer_list<std::pair<const char*, const char*>>;
@@ -83,8 +69,6 @@ protected:
         return tower;
     }
 
-    static void advance(double seconds) { platform::PerformanceCounter::advanceSeconds(seconds); }
-
     // One frame of play without contacts: the clock moves, every entity is updated and drawn
     // (animations move on only while drawn), and the dead are deleted.
     static void frame(double dt = kFrame)
@@ -93,13 +77,6 @@ protected:
         EntityManager::getInstance()->update(static_cast<float>(dt));
         draw();
         EntityManager::getInstance()->removeDead();
-    }
-
-    static void draw()
-    {
-        Renderer::getInstance()->beginScene();
-        EntityManager::getInstance()->render();
-        Renderer::getInstance()->endScene();
     }
 
     // Entities of exactly class T in a layer (a hit flash is not counted as an explosion).
@@ -119,6 +96,4 @@ protected:
     {
         return tower->getController() == tower->getHitController();
     }
-
-    std::unique_ptr<HeadlessGame> m_game;
 };

@@ -5,7 +5,8 @@
 #include "game/controllers/PlayerChainController.h"
 #include "game/controllers/PlayerTrailerHealthParticleSystemController.h"
 #include "game/entities/Particle.h"
-#include "tests/game/entities/EntityLayers.h"
+#include "support/CaseName.h"
+#include "support/EntityLayers.h"
 #include "tests/game/entities/PlayerWorld.h"
 
 namespace {
@@ -80,9 +81,7 @@ TEST_P(ChainParts, InitGivesTheSpringAndOnlyALinkBacksAway)
 INSTANTIATE_TEST_SUITE_P(Table, ChainParts,
                          ::testing::Values(ChainPartCase{"link", false, true},
                                            ChainPartCase{"trailer", true, false}),
-                         [](const ::testing::TestParamInfo<ChainPartCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_F(TrailerTest, TouchingEnemyCostsItsDamageOncePerSecond)
 {

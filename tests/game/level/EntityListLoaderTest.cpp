@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/level/EntityListLoader.h"
+#include "support/CaseName.h"
 #include "tests/game/level/ScratchFolder.h"
 
 namespace {
@@ -16,6 +17,7 @@ std::vector<SpawnInfo> recordsOf(const std::string& list)
 }
 
 struct TriggerCase {
+    const char* name;
     const char* record;
     float trigger;
 };
@@ -30,25 +32,26 @@ TEST_P(TriggerValueTest, IsRowHeightPlusOffsetLessOneScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TriggerValueTest, ::testing::Values(
-    TriggerCase{"enemy 12 0 0", 0.0f},
-    TriggerCase{"enemy 20 32.5 0", 20 * 64 + 32.5f - 768},
-    TriggerCase{"enemy 0 0 0", -768.0f},
-    TriggerCase{"enemy 11 63 0", -1.0f},
+    TriggerCase{"Row12", "enemy 12 0 0", 0.0f},
+    TriggerCase{"FractionalOffset", "enemy 20 32.5 0", 20 * 64 + 32.5f - 768},
+    TriggerCase{"Row0", "enemy 0 0 0", -768.0f},
+    TriggerCase{"JustBelowOneScreen", "enemy 11 63 0", -1.0f},
     // The row is read in base 0: octal, hexadecimal, and digits up to the first stray one.
-    TriggerCase{"enemy 010 0 0", 8 * 64 - 768.0f},
-    TriggerCase{"enemy 0x10 0 0", 16 * 64 - 768.0f},
-    TriggerCase{"enemy 08 0 0", -768.0f},
-    TriggerCase{"enemy 15rows 0 0", 15 * 64 - 768.0f},
-    TriggerCase{"enemy many 0 0", -768.0f},
-    TriggerCase{"enemy -2 0 0", -2 * 64 - 768.0f},
+    TriggerCase{"OctalRow", "enemy 010 0 0", 8 * 64 - 768.0f},
+    TriggerCase{"HexadecimalRow", "enemy 0x10 0 0", 16 * 64 - 768.0f},
+    TriggerCase{"StrayOctalDigit", "enemy 08 0 0", -768.0f},
+    TriggerCase{"LettersAfterTheDigits", "enemy 15rows 0 0", 15 * 64 - 768.0f},
+    TriggerCase{"NoDigits", "enemy many 0 0", -768.0f},
+    TriggerCase{"NegativeRow", "enemy -2 0 0", -2 * 64 - 768.0f},
     // A row too large for 32 bits must not overflow while it is multiplied.
-    TriggerCase{"enemy 100000000000 0 0", 100000000000.0f * 64 - 768},
+    TriggerCase{"RowBeyond32Bits", "enemy 100000000000 0 0", 100000000000.0f * 64 - 768},
     // Beyond long's range the row is its nearest end: the record waits for ever, or is due at once.
-    TriggerCase{"enemy 99999999999999999999 0 0", 9223372036854775807.0f * 64 - 768},
-    TriggerCase{"enemy -99999999999999999999 0 0", -9223372036854775808.0f * 64 - 768},
+    TriggerCase{"RowAboveLong", "enemy 99999999999999999999 0 0", 9223372036854775807.0f * 64 - 768},
+    TriggerCase{"RowBelowLong", "enemy -99999999999999999999 0 0", -9223372036854775808.0f * 64 - 768},
     // Offsets and x up to the largest coordinate either way.
-    TriggerCase{"enemy 12 16777216 -16777216", 16777216.0f},
-    TriggerCase{"enemy 12 -16777216 16777216", -16777216.0f}));
+    TriggerCase{"LargestOffset", "enemy 12 16777216 -16777216", 16777216.0f},
+    TriggerCase{"LargestNegativeOffset", "enemy 12 -16777216 16777216", -16777216.0f}),
+    CaseName());
 
 TEST(EntityListLoader, ReadsRecordsOfFourTokensInFileOrder)
 {

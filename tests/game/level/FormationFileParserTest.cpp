@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "game/level/FormationFileParser.h"
+#include "support/CaseName.h"
 
 namespace {
 
 struct SectionCase {
+    const char* name;
     const char* section;  // the tokens between ";begin" and ";end"
     const char* type;
     float x;
@@ -37,18 +39,19 @@ TEST_P(FormationSectionTest, PlacesItsEntityRelativeToTheRecord)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, FormationSectionTest, ::testing::Values(
-    SectionCase{"enemy StartX 32 StartY 128", "enemy", 132.0f, 628.0f},
-    SectionCase{"enemy StartY -40.5 StartX -100", "enemy", 0.0f, 459.5f},
+    SectionCase{"BothKeys", "enemy StartX 32 StartY 128", "enemy", 132.0f, 628.0f},
+    SectionCase{"NegativeKeysYFirst", "enemy StartY -40.5 StartX -100", "enemy", 0.0f, 459.5f},
     // A missing key leaves the coordinate at 0, without the record's offset.
-    SectionCase{"turbogo StartY 128", "turbogo", 0.0f, 628.0f},
-    SectionCase{"turbogo StartX 32", "turbogo", 132.0f, 0.0f},
-    SectionCase{"turbogo", "turbogo", 0.0f, 0.0f},
+    SectionCase{"OnlyStartY", "turbogo StartY 128", "turbogo", 0.0f, 628.0f},
+    SectionCase{"OnlyStartX", "turbogo StartX 32", "turbogo", 132.0f, 0.0f},
+    SectionCase{"NoKeys", "turbogo", "turbogo", 0.0f, 0.0f},
     // The last of a repeated key counts; other keys are ignored.
-    SectionCase{"enemy StartX 1 Speed 9 StartX 2", "enemy", 102.0f, 0.0f},
+    SectionCase{"RepeatedKey", "enemy StartX 1 Speed 9 StartX 2", "enemy", 102.0f, 0.0f},
     // A formation name is not expanded inside a formation.
-    SectionCase{"fother StartX 0", "fother", 100.0f, 0.0f},
+    SectionCase{"FormationName", "fother StartX 0", "fother", 100.0f, 0.0f},
     // A key without its value is left unread, never paired with a token past the section.
-    SectionCase{"enemy StartY 8 StartX", "enemy", 0.0f, 508.0f},
-    SectionCase{"", "", 0.0f, 0.0f}));
+    SectionCase{"KeyWithoutValue", "enemy StartY 8 StartX", "enemy", 0.0f, 508.0f},
+    SectionCase{"Empty", "", "", 0.0f, 0.0f}),
+    CaseName());
 
 }

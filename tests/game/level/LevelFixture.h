@@ -14,6 +14,7 @@
 #include "engine/world/Entity.h"
 #include "game/level/Level.h"
 #include "platform/Window.h"
+#include "support/WorldReset.h"
 #include "tests/game/level/PngFile.h"
 #include "tests/game/level/ScratchFolder.h"
 
@@ -52,18 +53,10 @@ protected:
         writeSheet("ground.png", 128, 128);
         writeSheet("walls.png", 128, 64);
         m_folder.write("data/walls.png.cmp", "5 10\n");
-        Level::m_scroll = 0.0f;
         Level::m_scrollSpeed = 50.0f;
-        CollisionManager::getInstance()->clear();
     }
 
-    ~LevelFixture() override
-    {
-        CollisionManager::getInstance()->clear();
-        TextureManager::getInstance()->clear();
-        Level::m_scroll = 0.0f;
-        Level::m_scrollSpeed = 0.0f;
-    }
+    ~LevelFixture() override { TextureManager::getInstance()->clear(); }
 
     void writeSheet(const std::string& name, unsigned width, unsigned height)
     {
@@ -93,6 +86,7 @@ protected:
     }
 
     ScratchFolder m_folder;
+    WorldReset m_world;
 
 private:
     static std::intptr_t windowProcedure(platform::Window*, platform::MessageType, std::uintptr_t,

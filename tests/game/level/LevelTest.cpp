@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "platform/GraphicsDevice.h"
 #include "platform/ImageCodec.h"
+#include "support/CaseName.h"
 #include "tests/game/level/LevelFixture.h"
 
 namespace {
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BadLevelFileTest, ::testing::Values(
                  ":Levelinfo\nCreateBackgroundLayer ground.png\n:Layer\n1 1 1", "No rows in level file"},
     BadLevelCase{"RowsWithoutNumbers",
                  ":Levelinfo\nCreateBackgroundLayer ground.png\n:Layer\nx 1 1\n:End\n", "No rows in level file"}),
-    [](const ::testing::TestParamInfo<BadLevelCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct RowCase {
     const char* name;
@@ -190,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, LayerRowTest, ::testing::Values(
     RowCase{"CutOffLastLineDropped", "1 2\n3 4", {1, 2}},
     RowCase{"RowsAfterEndIgnored", "1\n:End\n2\n", {1}},
     RowCase{"EndOfLineIsWholeLine", "1\n:End \n2\n:end\n3\n", {1, 2, 3}}),
-    [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct BlockCase {
     const char* name;
@@ -229,9 +230,10 @@ INSTANTIATE_TEST_SUITE_P(Blocks, LevelBlockTest, ::testing::Values(
     BlockCase{"InfoLineWithoutValue",
               ":Levelinfo\n\nMapScrollingSpeed\nFoo\nCreateBackgroundLayer ground.png extra words\n"
               ":Layer\n1\n:End\n", {1}}),
-    [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct SpeedCase {
+    const char* name;
     const char* info;
     float speed;
 };
@@ -247,16 +249,17 @@ TEST_P(ScrollSpeedTest, ComesFromTheInfoBlock)
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, ScrollSpeedTest, ::testing::Values(
-    SpeedCase{"MapScrollingSpeed 40\n", 40.0f},
-    SpeedCase{"MapScrollingSpeed 2.5e1 ignored\n", 25.0f},
-    SpeedCase{"MapScrollingSpeed 40\nMapScrollingSpeed 30\n", 30.0f},
-    SpeedCase{"", 12.0f},
-    SpeedCase{"MapScrollingSpeed\n", 0.0f},
+    SpeedCase{"Whole", "MapScrollingSpeed 40\n", 40.0f},
+    SpeedCase{"ExponentAndMoreWords", "MapScrollingSpeed 2.5e1 ignored\n", 25.0f},
+    SpeedCase{"LastOfTwo", "MapScrollingSpeed 40\nMapScrollingSpeed 30\n", 30.0f},
+    SpeedCase{"NoKey", "", 12.0f},
+    SpeedCase{"KeyWithoutValue", "MapScrollingSpeed\n", 0.0f},
     // Two blanks give an empty value.
-    SpeedCase{"MapScrollingSpeed  40\n", 0.0f},
-    SpeedCase{"mapScrollingSpeed 40\n", 12.0f},
-    SpeedCase{"MapScrollingSpeed fast\n", 0.0f},
-    SpeedCase{"MapScrollingSpeed 16777216\n", 16777216.0f}));
+    SpeedCase{"TwoBlanks", "MapScrollingSpeed  40\n", 0.0f},
+    SpeedCase{"KeyInOtherCase", "mapScrollingSpeed 40\n", 12.0f},
+    SpeedCase{"NotANumber", "MapScrollingSpeed fast\n", 0.0f},
+    SpeedCase{"Largest", "MapScrollingSpeed 16777216\n", 16777216.0f}),
+    CaseName());
 
 // A speed that would carry the scroll out of the numbers it is drawn and tested with, or run
 // it backwards, is refused when the level loads.
@@ -294,6 +297,7 @@ TEST_F(LevelFileTest, CollisionTableStartsWithTheEntryForTileZero)
 }
 
 struct BadTableCase {
+    const char* name;
     const char* table;
     const char* entry;
 };
@@ -314,12 +318,14 @@ TEST_P(BadCollisionTableTest, IsRefusedWhenTheLevelLoadsNamingTheFileAndTheEntry
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, BadCollisionTableTest, ::testing::Values(
-    BadTableCase{"11\n", "11 for tile 1"},
-    BadTableCase{"5 0\n3 -1\n", "-1 for tile 4"},
-    BadTableCase{"0 10 11 12\n", "11 for tile 3"},
-    BadTableCase{"2147483647", "2147483647 for tile 1"}));
+    BadTableCase{"CodeAboveTen", "11\n", "11 for tile 1"},
+    BadTableCase{"NegativeCode", "5 0\n3 -1\n", "-1 for tile 4"},
+    BadTableCase{"FirstOfTwoBadCodes", "0 10 11 12\n", "11 for tile 3"},
+    BadTableCase{"LargestInteger", "2147483647", "2147483647 for tile 1"}),
+    CaseName());
 
 struct GoodTableCase {
+    const char* name;
     const char* table;
     std::vector<int> entries;
 };
@@ -335,10 +341,11 @@ TEST_P(GoodCollisionTableTest, KeepsTheEntriesRead)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, GoodCollisionTableTest, ::testing::Values(
-    GoodTableCase{"0 1 2 3 4 5 6 7 8 9 10", {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-    GoodTableCase{"", {0}},
+    GoodTableCase{"EveryCode", "0 1 2 3 4 5 6 7 8 9 10", {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    GoodTableCase{"Empty", "", {0}},
     // Reading ends at the first token that is not an integer: what follows is not checked.
-    GoodTableCase{"5 x 11\n", {0, 5}}));
+    GoodTableCase{"StopsAtTheFirstNonInteger", "5 x 11\n", {0, 5}}),
+    CaseName());
 
 // Only the first collision layer reads its table, so only that table is checked.
 TEST_F(LevelFileTest, TablesOfLayersWithoutCollisionAreNotRead)
@@ -359,6 +366,7 @@ std::string collisionLevel(const std::string& firstRows, int bottomRightTile)
 }
 
 struct WallCase {
+    const char* name;
     int tile;
     std::vector<bool> bounces;  // of the contacts at the bottom-right tile
 };
@@ -374,14 +382,15 @@ TEST_P(WallCodeTest, CollisionLayerHandsTheTilesWallCodesToTheWallMap)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, WallCodeTest, ::testing::Values(
-    WallCase{1, {true}},
-    WallCase{4, {false}},
-    WallCase{0, {}},
-    WallCase{2, {}},
-    WallCase{5, {}},
-    WallCase{99, {}},
-    WallCase{-1, {}},
-    WallCase{-2147483647, {}}));
+    WallCase{"Tile1Code5", 1, {true}},
+    WallCase{"Tile4Code10", 4, {false}},
+    WallCase{"Tile0", 0, {}},
+    WallCase{"Tile2Code0", 2, {}},
+    WallCase{"Tile5PastTheTable", 5, {}},
+    WallCase{"Tile99PastTheTable", 99, {}},
+    WallCase{"NegativeTile", -1, {}},
+    WallCase{"MostNegativeTile", -2147483647, {}}),
+    CaseName());
 
 TEST_F(LevelFileTest, OnlyTheFirstCollisionLayerHasCollision)
 {

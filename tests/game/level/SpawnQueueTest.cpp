@@ -6,6 +6,7 @@
 
 #include "engine/world/Entity.h"
 #include "game/level/SpawnQueue.h"
+#include "support/CaseName.h"
 #include "tests/game/level/ScratchFolder.h"
 
 namespace {
@@ -200,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, SpawnListFileTest, ::testing::Values(
              "Value nan for key StartY in Data\\wave is out of range!"},
     ListCase{"FarInFormation", "fwave 12 0 100", ";begin standard StartX 1e20 ;end",
              "Value 1e20 for key StartX in Data\\wave is out of range!"}),
-    [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(SpawnQueue, MissingListOrFormationFileGivesNothingToSpawn)
 {

@@ -25,10 +25,11 @@
 #include "game/states/GetReadyState.h"
 #include "game/states/RunningState.h"
 #include "game/states/StartMenuState.h"
+#include "support/CaseName.h"
 #include "support/HeadlessGame.h"
 #include "support/ScreenCheck.h"
 #include "support/TempGameFolder.h"
-#include "tests/game/entities/EntityLayers.h"
+#include "support/EntityLayers.h"
 
 namespace {
 
@@ -309,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScreenChangeOrder, testing::Values(
     ChangeCase{"EndRightAfterDeath", true, 1, 0, Screen::Credits, Screen::Credits},
     ChangeCase{"EndWhenDeathIsKnown", true, 2, 0, Screen::Running, Screen::GameOver},
     ChangeCase{"EscapeWhenDeathIsKnown", true, 0, 2, Screen::Running, Screen::Menu}),
-    [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(LevelScreens, TheEndOfTheLevelLeadsToTheCredits)
 {

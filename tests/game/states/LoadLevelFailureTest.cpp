@@ -9,6 +9,7 @@
 #include "game/states/LoadLevelState.h"
 #include "game/states/StartMenuState.h"
 #include "platform/LeakChecker.h"
+#include "support/CaseName.h"
 #include "support/GameWithout.h"
 
 namespace {
@@ -69,6 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "Value for key StartX not in PropertySet playerchain!"},
         FailedStep{"SecondLinkPicture", {nullptr, nullptr, "Data/chain_part2.png"},
                    "Unable to load image chain_part2.png"}),
-    [](const testing::TestParamInfo<FailedStep>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }

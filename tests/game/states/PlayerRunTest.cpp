@@ -11,7 +11,7 @@
 #include "game/states/StartMenuState.h"
 #include "support/HeadlessGame.h"
 #include "support/TempGameFolder.h"
-#include "tests/game/entities/EntityLayers.h"
+#include "support/EntityLayers.h"
 #include "tests/game/entities/Toucher.h"
 
 namespace {

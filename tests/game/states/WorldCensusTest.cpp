@@ -18,7 +18,7 @@
 #include "game/states/CreditState.h"
 #include "game/states/RunningState.h"
 #include "support/HeadlessGame.h"
-#include "tests/game/entities/EntityLayers.h"
+#include "support/EntityLayers.h"
 
 namespace {
 

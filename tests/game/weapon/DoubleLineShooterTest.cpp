@@ -18,12 +18,13 @@
 #include "game/entities/Health.h"
 #include "game/entities/LineShot.h"
 #include "game/entities/Triangle.h"
-#include "game/level/Level.h"
 #include "game/weapon/DoubleLineShooter.h"
 #include "game/weapon/TwistMeter.h"
 #include "platform/GraphicsDevice.h"
 #include "platform/ImageCodec.h"
-#include "support/HeadlessGame.h"
+#include "support/CaseName.h"
+#include "support/HeadlessWorld.h"
+#include "support/WorldReset.h"
 
 namespace {
 
@@ -50,12 +51,11 @@ void expectNear(const Vector2& actual, const Vector2& expected, float tolerance,
 
 // The shipped settings (cannons 30 pixels to each side, stages 0.5, 1.0 and 1.5 seconds, two
 // twists, shapes of at least 40 pixels) in a headless game, with no scroll.
-class DoubleLineShooterTest : public ::testing::Test {
+class DoubleLineShooterTest : public HeadlessWorld {
 protected:
     void SetUp() override
     {
-        m_game = std::make_unique<HeadlessGame>();
-        Level::m_scrollSpeed = 0.0f;
+        HeadlessWorld::SetUp();
         m_shooter = std::make_unique<DoubleLineShooter>();
         m_shooter->init();
     }
@@ -63,9 +63,7 @@ protected:
     void TearDown() override
     {
         m_shooter.reset();
-        CollisionManager::getInstance()->clear();
-        EntityManager::getInstance()->clear();
-        m_game.reset();
+        HeadlessWorld::TearDown();
     }
 
     static void setValue(const char* set, const char* key, const char* value)
@@ -93,7 +91,6 @@ protected:
         line->setPosition(points.back());
     }
 
-    std::unique_ptr<HeadlessGame> m_game;
     std::unique_ptr<DoubleLineShooter> m_shooter;
 };
 
@@ -137,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ModeCase{"diagonal", false, Vector2(-kRootHalf, -kRootHalf),
                                Vector2(kRootHalf, -kRootHalf)},
                       ModeCase{"sideways", true, Vector2(-1.0f, 0.0f), Vector2(1.0f, 0.0f)}),
-    [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Left turns both lines counter-clockwise on the screen, right clockwise, by 45 degrees.
 struct TwistCase {
@@ -174,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DoubleLineShooterTwists,
     ::testing::Values(TwistCase{"left", true, Vector2(-1.0f, 0.0f), Vector2(0.0f, -1.0f)},
                       TwistCase{"right", false, Vector2(0.0f, -1.0f), Vector2(1.0f, 0.0f)}),
-    [](const ::testing::TestParamInfo<TwistCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(DoubleLineShooterTest, TwistWithNoLinesStillSpendsOne)
 {
@@ -292,15 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
         TriangleCase{"legs shorter than allowed", {{0, 0}, {39, 0}, {0, 39}}, false, {}, {}},
         TriangleCase{"legs as short as allowed", {{0, 0}, {40, 0}, {0, 40}}, true, {0, 0},
                      {40, 0}}),
-    [](const ::testing::TestParamInfo<TriangleCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) {
-            if (ch == ' ') {
-                ch = '_';
-            }
-        }
-        return name;
-    });
+    CaseName());
 
 TEST_F(DoubleLineShooterTest, ZeroLengthShapesFormNothingWhateverTheShortestAllowed)
 {
@@ -371,15 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {-1, 0}},
         PolygonCase{"hexagon", {{0, 0}, {50, 0}, {80, 40}, {50, 80}, {0, 80}, {-30, 40}}, 2, true,
                     {0, -1}}),
-    [](const ::testing::TestParamInfo<PolygonCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) {
-            if (ch == ' ' || ch == '-') {
-                ch = '_';
-            }
-        }
-        return name;
-    });
+    CaseName());
 
 struct Shape {
     std::string name;
@@ -493,8 +474,7 @@ TEST_F(DoubleLineShooterTest, EdgesFlyOutwardsOrAlongThemselvesForEitherOrderOfT
         if (!why.empty()) {
             wrong.push_back(shape.name + ": " + why);
         }
-        CollisionManager::getInstance()->clear();
-        EntityManager::getInstance()->clear();
+        WorldReset::reset();
     }
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " shapes fly wrongly, the first: "
                                << (wrong.empty() ? "" : wrong.front());

@@ -9,6 +9,7 @@
 #include "engine/files/PropertySetManager.h"
 #include "game/weapon/TwistMeter.h"
 #include "platform/PerformanceCounter.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -142,15 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChargeCase{"between first and second", 7, 1.0f, 0.5f},
                       ChargeCase{"exactly the second stage", 10, 1.5f, 1.0f},
                       ChargeCase{"the whole charge", 15, 1.5f, 1.0f}),
-    [](const ::testing::TestParamInfo<ChargeCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) {
-            if (ch == ' ') {
-                ch = '_';
-            }
-        }
-        return name;
-    });
+    CaseName());
 
 TEST_F(TwistMeterTest, ChargeThatPassesTheEndStageIsClampedToIt)
 {
@@ -248,6 +241,7 @@ TEST_F(TwistMeterTest, ResetGivesEveryTwistBack)
 
 // Twist budget and recovery time are whole numbers of at least 0.
 struct WholeNumberCase {
+    const char* name;
     const char* maxTwists;
     const char* recovery;
     unsigned twists;
@@ -285,15 +279,13 @@ TEST_P(TwistMeterWholeNumbers, BudgetAndRecoveryAreTruncated)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TwistMeterWholeNumbers,
-                         ::testing::Values(WholeNumberCase{"2", "2.7", 2, 2.0},
-                                           WholeNumberCase{"3.9", "1", 3, 1.0},
-                                           WholeNumberCase{"1", "-4", 1, 0.01},
-                                           WholeNumberCase{"1", "many", 1, 0.01},
-                                           WholeNumberCase{"-2", "3", 0, 0.0},
-                                           WholeNumberCase{"0", "3", 0, 0.0}),
-                         [](const ::testing::TestParamInfo<WholeNumberCase>& info) {
-                             return "case" + std::to_string(info.index);
-                         });
+                         ::testing::Values(WholeNumberCase{"fractional recovery", "2", "2.7", 2, 2.0},
+                                           WholeNumberCase{"fractional budget", "3.9", "1", 3, 1.0},
+                                           WholeNumberCase{"negative recovery", "1", "-4", 1, 0.01},
+                                           WholeNumberCase{"recovery not a number", "1", "many", 1, 0.01},
+                                           WholeNumberCase{"negative budget", "-2", "3", 0, 0.0},
+                                           WholeNumberCase{"no budget", "0", "3", 0, 0.0}),
+                         CaseName());
 
 // Beyond the unsigned range the budget is its nearest end; no number at all is refused.
 TEST_F(TwistMeterTest, BudgetBeyondItsRangeIsClamped)
