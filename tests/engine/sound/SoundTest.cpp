@@ -103,6 +103,24 @@ TEST(SoundManagerStart, StartsAgainAfterAFailedStart)
     SoundManager::getInstance()->close();
 }
 
+TEST(SoundManagerStart, AStartedManagerReadsThePackAgainAndKeepsItsSounds)
+{
+    TempFolder folder;
+    WorkingFolder inFolder(folder.path());
+    folder.write("Sound/sound.pk", packbytes::wellFormed({{"fire.wav", wavBytes(50)}}));
+    SoundManager* manager = SoundManager::getInstance();
+    manager->init();
+    platform::AudioSound* fire = manager->load("fire.wav", true);
+    folder.write("Sound/sound.pk", packbytes::wellFormed({{"splatt.wav", wavBytes(60)}}));
+    manager->init();
+    EXPECT_NO_THROW(manager->play(fire));
+    platform::AudioSound* splatt = manager->load("splatt.wav", true);
+    EXPECT_NO_THROW(manager->play(splatt));
+    splatt->release();
+    fire->release();
+    manager->close();
+}
+
 TEST_F(SoundTest, CacheMakesEachNameOnce)
 {
     SoundCache* cache = SoundCache::getInstance();
