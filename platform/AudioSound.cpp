@@ -2,10 +2,13 @@
 
 #include <SDL_mixer.h>
 
+#include <utility>
+
 namespace platform {
 
-AudioSound::AudioSound(Mix_Chunk* chunk, float frequency)
-    : m_chunk(chunk), m_mode(LoopMode::Off), m_frequency(frequency), m_volume(1.0f), m_pan(0.0f),
+AudioSound::AudioSound(Mix_Chunk* chunk, float frequency, std::uint64_t bytes,
+                       std::shared_ptr<std::uint64_t> decoded)
+    : m_chunk(chunk), m_bytes(bytes), m_decoded(std::move(decoded)), m_mode(LoopMode::Off), m_frequency(frequency), m_volume(1.0f), m_pan(0.0f),
       m_priority(128)
 {
 }
@@ -14,6 +17,7 @@ AudioSound::~AudioSound()
 {
     // Halts every channel still playing the chunk.
     Mix_FreeChunk(m_chunk);
+    *m_decoded -= m_bytes;
 }
 
 AudioResult AudioSound::setMode(LoopMode mode)

@@ -2,6 +2,9 @@
 
 #include "platform/AudioResult.h"
 
+#include <cstdint>
+#include <memory>
+
 struct Mix_Chunk;
 
 namespace platform {
@@ -30,10 +33,13 @@ public:
 
 private:
     friend class AudioSystem;
-    AudioSound(Mix_Chunk* chunk, float frequency);
+    // bytes: the memory the decoded chunk holds, counted in decoded and given back on release.
+    AudioSound(Mix_Chunk* chunk, float frequency, std::uint64_t bytes, std::shared_ptr<std::uint64_t> decoded);
     ~AudioSound();
 
     Mix_Chunk* m_chunk;
+    std::uint64_t m_bytes;
+    std::shared_ptr<std::uint64_t> m_decoded;
     LoopMode m_mode;
     float m_frequency;
     float m_volume;

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/ConversionCheck.h"
+#include "platform/DecodeBudget.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,10 +22,25 @@ int mixerVolume(float volume)
     return int(std::lround(clamped * MIX_MAX_VOLUME));
 }
 
-// Decodes the whole source and closes it; null when it is missing or not a known format.
-Mix_Chunk* decode(SDL_RWops* source)
+SDL_AudioSpec outputSpec()
 {
-    return source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    SDL_AudioSpec spec;
+    SDL_zero(spec);
+    int channels = 0;
+    Mix_QuerySpec(&spec.freq, &spec.format, &channels);
+    spec.channels = Uint8(channels);
+    return spec;
+}
+
+// The converter leaves its scratch space at the end of a converted sound's samples; the sound
+// keeps only its samples.
+void trim(Mix_Chunk* chunk)
+{
+    if (chunk->allocated && chunk->alen > 0) {
+        if (void* samples = SDL_realloc(chunk->abuf, chunk->alen)) {
+            chunk->abuf = static_cast<Uint8*>(samples);
+        }
+    }
 }
 
 }
@@ -89,7 +107,7 @@ AudioResult AudioSystem::createSound(const unsigned char* data, const SoundCreat
         return AudioResult::Failed;
     }
     const int length = int(std::min<std::uint32_t>(info.length, SDL_MAX_SINT32));
-    return wrap(decode(SDL_RWFromConstMem(data, length)), sound);
+    return decode(SDL_RWFromConstMem(data, length), sound);
 }
 
 AudioResult AudioSystem::createStream(const unsigned char* data, const SoundCreateInfo& info,
@@ -103,15 +121,38 @@ AudioResult AudioSystem::createSoundFromFile(const std::string& path, AudioSound
     if (!m_open) {
         return AudioResult::Failed;
     }
-    return wrap(decode(SDL_RWFromFile(path.c_str(), "rb")), sound);
+    return decode(SDL_RWFromFile(path.c_str(), "rb"), sound);
 }
 
-AudioResult AudioSystem::wrap(Mix_Chunk* chunk, AudioSound** sound) const
+AudioResult AudioSystem::decode(SDL_RWops* source, AudioSound** sound)
 {
+    if (!source) {
+        return AudioResult::Failed;
+    }
+    const std::uint64_t held = *m_decoded;
+    Mix_Chunk* chunk = nullptr;
+    std::uint64_t bytes = 0;
+    {
+        DecodeBudget budget(m_decodedLimit > held ? m_decodedLimit - held : 0);
+        if (ConversionCheck::allows(source, outputSpec(), budget)) {
+            chunk = Mix_LoadWAV_RW(source, 0);
+        }
+        // A decoder that ran out of its budget may hand back what it had decoded by then.
+        if (chunk && budget.exceeded()) {
+            Mix_FreeChunk(chunk);
+            chunk = nullptr;
+        }
+        if (chunk) {
+            trim(chunk);
+        }
+        bytes = budget.held();
+    }
+    SDL_RWclose(source);
     if (!chunk) {
         return AudioResult::Failed;
     }
-    *sound = new AudioSound(chunk, float(m_frequency));
+    *sound = new AudioSound(chunk, float(m_frequency), bytes, m_decoded);
+    *m_decoded += bytes;
     return AudioResult::Ok;
 }
 
@@ -171,6 +212,18 @@ AudioResult AudioSystem::getDriverName(std::string* name) const
         return AudioResult::Failed;
     }
     *name = driver;
+    return AudioResult::Ok;
+}
+
+AudioResult AudioSystem::setDecodedLimit(std::uint64_t bytes)
+{
+    m_decodedLimit = bytes;
+    return AudioResult::Ok;
+}
+
+AudioResult AudioSystem::getDecodedBytes(std::uint64_t* bytes) const
+{
+    *bytes = *m_decoded;
     return AudioResult::Ok;
 }
 

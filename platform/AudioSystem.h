@@ -5,8 +5,11 @@
 #include "platform/AudioSound.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+struct SDL_RWops;
 
 namespace platform {
 
@@ -16,12 +19,17 @@ struct SoundCreateInfo {
 };
 
 // The sound output on SDL2_mixer: a fixed number of mixer channels, sounds decoded in memory
-// (WAV, MP3, OGG, FLAC and the other formats SDL_mixer decodes), one channel per play. When no
-// audio device can be opened, it runs silently on SDL's dummy driver.
+// (WAV, AIFF, MP3, OGG, FLAC and the other formats SDL_mixer decodes, but VOC), one channel per
+// play. When no audio device can be opened, it runs silently on SDL's dummy driver.
+// Every sound is decoded whole to the output format, so the decoded sound the system holds at
+// once is limited: a sound whose decoding would pass the limit fails before it takes the memory
+// or, for formats that tell their length only as they decode, where it would pass.
 class AudioSystem {
 public:
     // Versions are 0xMMmmpp of the SDL_mixer library; the lowest one this layer is made for.
     static constexpr unsigned int RequiredVersion = 0x020600;
+    // The decoded sound held at once, in bytes, unless setDecodedLimit says otherwise.
+    static constexpr std::uint64_t DefaultDecodedLimit = std::uint64_t(256) << 20;
 
     static AudioResult create(AudioSystem** system);
 
@@ -42,6 +50,10 @@ public:
     AudioResult update();
     AudioResult getChannelCount(int* channels) const;
     AudioResult getDriverName(std::string* name) const;
+    // The limit applies to the sounds made after it is set.
+    AudioResult setDecodedLimit(std::uint64_t bytes);
+    // The bytes of decoded sound held by the sounds not yet released.
+    AudioResult getDecodedBytes(std::uint64_t* bytes) const;
     // Stops every channel and closes the device.
     AudioResult close();
     // Closes when still open and deletes the system.
@@ -54,7 +66,8 @@ private:
     ~AudioSystem() = default;
 
     bool openDevice();
-    AudioResult wrap(Mix_Chunk* chunk, AudioSound** sound) const;
+    // Decodes the source within what the limit leaves and closes it.
+    AudioResult decode(SDL_RWops* source, AudioSound** sound);
     int chooseChannel() const;
     bool isCurrent(int index, std::uint32_t generation) const;
 
@@ -63,6 +76,9 @@ private:
     std::uint64_t m_plays = 0;
     std::vector<std::uint32_t> m_generations;
     std::vector<std::uint64_t> m_started;
+    std::uint64_t m_decodedLimit = DefaultDecodedLimit;
+    // Shared with the sounds, which give their bytes back when released, after the system too.
+    std::shared_ptr<std::uint64_t> m_decoded = std::make_shared<std::uint64_t>(0);
 };
 
 }

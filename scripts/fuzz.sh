@@ -3,7 +3,7 @@
 # corpus and what earlier runs kept; fails when any of them has a finding (a crash, a sanitizer
 # report, an input running over 5 s or memory over 2 GB).
 #   bash scripts/fuzz.sh [seconds] [target...]     (default: 20 s, every target)
-# Targets: settings pack picture level walls spawnlist formation. The build folder is
+# Targets: settings pack sound picture level walls spawnlist formation. The build folder is
 # build-fuzz, or QUENBRAK_FUZZ_BUILD. Findings are saved in <build>/fuzz/findings/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +11,7 @@ build=${QUENBRAK_FUZZ_BUILD:-build-fuzz}
 seconds=${1:-20}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(settings pack picture level walls spawnlist formation)
+((${#targets[@]})) || targets=(settings pack sound picture level walls spawnlist formation)
 
 pids=()
 for target in "${targets[@]}"; do

@@ -25,24 +25,36 @@ SoundManager* SoundManager::getInstance()
 
 void SoundManager::init()
 {
-    using platform::AudioResult;
-    // A system left by an earlier start that failed is shut down rather than lost.
-    close();
-    if (platform::AudioSystem::create(&m_system) != AudioResult::Ok) {
-        throw "FMOD::System failed!";
-    }
-    unsigned int version = 0;
-    if (m_system->getVersion(&version) != AudioResult::Ok) {
-        throw "FMOD: getVersion failed!";
-    }
-    if (version < platform::AudioSystem::RequiredVersion) {
-        throw "FMOD: old version!";
-    }
-    if (m_system->init(Channels) != AudioResult::Ok) {
-        throw "FMOD: init failed!";
+    // A system that an earlier start left open, whether its pack loaded or not, is kept: only
+    // the pack is read again.
+    if (!m_system) {
+        m_system = openSystem();
     }
     m_pack.load("Sound\\sound.pk");
     m_exinfo = platform::SoundCreateInfo();
+}
+
+platform::AudioSystem* SoundManager::openSystem()
+{
+    using platform::AudioResult;
+    platform::AudioSystem* system = nullptr;
+    if (platform::AudioSystem::create(&system) != AudioResult::Ok) {
+        throw "FMOD::System failed!";
+    }
+    const char* failure = nullptr;
+    unsigned int version = 0;
+    if (system->getVersion(&version) != AudioResult::Ok) {
+        failure = "FMOD: getVersion failed!";
+    } else if (version < platform::AudioSystem::RequiredVersion) {
+        failure = "FMOD: old version!";
+    } else if (system->init(Channels) != AudioResult::Ok) {
+        failure = "FMOD: init failed!";
+    }
+    if (failure) {
+        system->release();
+        throw failure;
+    }
+    return system;
 }
 
 platform::AudioSound* SoundManager::load(const std::string& name, bool stream)

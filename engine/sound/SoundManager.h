@@ -14,7 +14,7 @@ public:
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
 
-    // Starts the audio system with 32 channels and loads the pack.
+    // Starts the audio system with 32 channels, unless it runs already, and loads the pack.
     void init();
     // A new sound from the pack entry of exactly that name.
     platform::AudioSound* load(const std::string& name, bool stream);
@@ -27,6 +27,9 @@ public:
 
 private:
     SoundManager();
+
+    // A new audio system of 32 channels; throws when any step of its start fails.
+    static platform::AudioSystem* openSystem();
 
     platform::AudioSystem* m_system;
     PKFile m_pack;

@@ -22,6 +22,27 @@ float coordinate(const std::string& text, const char* field, std::size_t index)
     return static_cast<float>(NumberReader::coordinate(text, what, kFileName));
 }
 
+// Whether a formation name stays inside the data folder: it is not absolute and no part of it,
+// between either kind of slash, is "..".
+bool staysInDataFolder(const std::string& name)
+{
+    if (!name.empty() && (name[0] == '/' || name[0] == '\\')) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find_first_of("/\\", start);
+        if (end == std::string::npos) {
+            end = name.size();
+        }
+        if (name.compare(start, end - start, "..") == 0) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 // The scroll at which a record is due: its height above the level's bottom edge less a screen.
 float triggerValue(const std::string& row, float offset)
 {
@@ -62,7 +83,12 @@ void EntityListLoader::load(const std::string&, SpawnQueue* queue)
 
 void EntityListLoader::loadFormation(const std::string& type, float y, float x, SpawnQueue* queue)
 {
-    const std::string fileName = "Data\\" + type.substr(1);
+    const std::string name = type.substr(1);
+    // A name that leads out of the data folder is a formation file that cannot be opened.
+    if (!staysInDataFolder(name)) {
+        return;
+    }
+    const std::string fileName = "Data\\" + name;
     FormationFileParser parser(queue, y, x, fileName);
     parser.parse(fileName);
 }

@@ -1,21 +1,41 @@
 // Synthesises every sound and the music and writes them into one sound pack.
 // Usage: quenbrak_sounds <output pack path>
+//        quenbrak_sounds --effects <folder>   (each effect as a WAV file of its entry's name,
+//                                              without the music: seeds for fuzzing)
 
 #include "tools/sound/EffectSynth.h"
 #include "tools/sound/MusicTrack.h"
 #include "tools/sound/PackWriter.h"
 
 #include <exception>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+namespace {
+
+const char* const kMusic = "Lumo 4 beta 4.mp3";
+
+void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
+}
+
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: " << argv[0] << " <sound.pk>\n";
+    const bool effects = argc == 3 && std::string(argv[1]) == "--effects";
+    if (argc != 2 && !effects) {
+        std::cerr << "usage: " << argv[0] << " <sound.pk> | --effects <folder>\n";
         return 2;
     }
     try {
@@ -39,8 +59,16 @@ int main(int argc, char** argv)
             {"hexagon.wav", [] { return EffectSynth::shapeChime(6); }},
             // The running screen asks for this name; the bytes are a WAV, which the decoder
             // recognises by content.
-            {"Lumo 4 beta 4.mp3", [] { return MusicTrack().render(); }},
+            {kMusic, [] { return MusicTrack().render(); }},
         };
+        if (effects) {
+            for (const auto& [name, make] : sounds) {
+                if (name != kMusic) {
+                    writeFile(std::string(argv[2]) + "/" + name, make().encodeWav());
+                }
+            }
+            return 0;
+        }
         PackWriter pack;
         for (const auto& [name, make] : sounds) {
             pack.add(name, make().encodeWav());

@@ -43,4 +43,26 @@ inline std::string wellFormed(const std::vector<std::pair<std::string, std::stri
     return directory + data;
 }
 
+// The pack with one more record, name, whose data follows the pack's; it replaces an earlier
+// entry of that name.
+inline std::string withEntry(const std::string& pack, const std::string& name, const std::string& data)
+{
+    auto read = [&pack](std::size_t at) {
+        std::uint32_t value = 0;
+        for (int i = 3; i >= 0; --i) {
+            value = value << 8 | std::uint8_t(pack[at + std::size_t(i)]);
+        }
+        return value;
+    };
+    const std::uint32_t count = read(0);
+    const std::size_t directoryEnd = DirectoryStart + RecordSize * std::size_t(count);
+    std::string directory = uint32(count + 1);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::size_t at = DirectoryStart + RecordSize * i;
+        directory += pack.substr(at, 128) + uint32(read(at + 128) + RecordSize) + uint32(read(at + 132));
+    }
+    directory += record(name + '\0', std::uint32_t(pack.size() + RecordSize), std::uint32_t(data.size()));
+    return directory + pack.substr(directoryEnd) + data;
+}
+
 }

@@ -103,6 +103,24 @@ TEST(SoundManagerStart, StartsAgainAfterAFailedStart)
     SoundManager::getInstance()->close();
 }
 
+TEST(SoundManagerStart, AStartedManagerReadsThePackAgainAndKeepsItsSounds)
+{
+    TempFolder folder;
+    WorkingFolder inFolder(folder.path());
+    folder.write("Sound/sound.pk", packbytes::wellFormed({{"fire.wav", wavBytes(50)}}));
+    SoundManager* manager = SoundManager::getInstance();
+    manager->init();
+    platform::AudioSound* fire = manager->load("fire.wav", true);
+    folder.write("Sound/sound.pk", packbytes::wellFormed({{"splatt.wav", wavBytes(60)}}));
+    manager->init();
+    EXPECT_NO_THROW(manager->play(fire));
+    platform::AudioSound* splatt = manager->load("splatt.wav", true);
+    EXPECT_NO_THROW(manager->play(splatt));
+    splatt->release();
+    fire->release();
+    manager->close();
+}
+
 TEST_F(SoundTest, CacheMakesEachNameOnce)
 {
     SoundCache* cache = SoundCache::getInstance();
@@ -226,4 +244,24 @@ TEST_F(SoundTest, LoadFileReadsASoundFileByDataPath)
               "FMOD: createStream failed!");
     EXPECT_EQ(failureOf<const char*>([] { SoundManager::getInstance()->loadFile("Sound\\absent.wav", false); }),
               "FMOD: createSound failed!");
+}
+
+// The one-step converter would write past its buffer for this entry (5.6 MB of 8-bit samples at
+// 100 Hz, gigabytes at the output rate); it fails like an entry that cannot be decoded, and the
+// rest of the pack still plays.
+TEST(SoundBeyondTheLimit, FailsToBeMadeAndLeavesThePackPlaying)
+{
+    TempFolder folder;
+    folder.write("Sound/sound.pk", packbytes::wellFormed({
+        {"Lumo 4 beta 4.mp3", pcmWavBytes(100, 1, 8, 5600000)},
+        {"fire.wav", wavBytes(50)},
+    }));
+    WorkingFolder inFolder(folder.path());
+    SoundManager::getInstance()->init();
+    SoundCache* cache = SoundCache::getInstance();
+    EXPECT_EQ(failureOf<const char*>([&] { cache->getSound("Lumo 4 beta 4.mp3"); }), "FMOD: createStream failed!");
+    EXPECT_NO_THROW(cache->getSound("fire.wav")->play(false));
+    cache->clear();
+    SoundCache::destroy();
+    SoundManager::getInstance()->close();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -210,5 +211,54 @@ TEST(SpawnQueue, MissingListOrFormationFileGivesNothingToSpawn)
     folder.write("Data/entities.txt", "fnowhere 12 0 0\n");
     EXPECT_TRUE(SpawnQueue().getEntities().empty());
 }
+
+}
+
+namespace {
+
+struct FormationName {
+    const char* name;
+    const char* record;
+    bool read;
+};
+
+// A game folder inside the scratch folder, with a formation file in its Data folder, one in a
+// folder below it, one beside Data and one outside the game folder. Each names a type that does
+// not exist, so a formation that is read fails the queue with the factory's message.
+class FormationNameTest : public ::testing::TestWithParam<FormationName> {};
+
+TEST_P(FormationNameTest, IsReadOnlyInsideTheDataFolder)
+{
+    ScratchFolder folder;
+    const std::string formation = ";begin probe ;end";
+    folder.write("outside.frm", formation);
+    folder.write("game/beside.frm", formation);
+    folder.write("game/Data/inner.frm", formation);
+    folder.write("game/Data/sub/inner.frm", formation);
+    folder.write("game/Data/entities.txt", GetParam().record);
+    std::filesystem::current_path(folder.path() / "game");
+    std::string failure = "nothing read";
+    try {
+        SpawnQueue queue;
+        EXPECT_TRUE(queue.getEntities().empty());
+    } catch (const std::string& message) {
+        failure = message;
+    }
+    EXPECT_EQ(failure, GetParam().read ? "Entity probe does not exist and could not be created!" : "nothing read");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FormationNameTest, ::testing::Values(
+    FormationName{"InData", "finner.frm 12 0 0", true},
+    FormationName{"BelowData", "fsub/inner.frm 12 0 0", true},
+    FormationName{"BelowDataByBackslash", "fsub\\inner.frm 12 0 0", true},
+    FormationName{"BelowDataThroughDot", "f./sub/./inner.frm 12 0 0", true},
+    FormationName{"BesideData", "f../beside.frm 12 0 0", false},
+    FormationName{"OutsideTheGame", "f../../outside.frm 12 0 0", false},
+    FormationName{"OutsideByBackslashes", "f..\\..\\outside.frm 12 0 0", false},
+    FormationName{"OutThroughAFolder", "fsub/../../beside.frm 12 0 0", false},
+    FormationName{"DotsLast", "fsub/.. 12 0 0", false},
+    FormationName{"Absolute", "f/outside.frm 12 0 0", false},
+    FormationName{"AbsoluteByBackslash", "f\\outside.frm 12 0 0", false}),
+    CaseName());
 
 }
