@@ -48,9 +48,38 @@ struct JpegStyle {
     bool noisy = false;
 };
 
-// A JPEG of width x height pixels of one colour (or noise), as bytes.
+// One scan of a progression: the components (0 is luma), the band of coefficients and the bit
+// positions the scan refines from and sends down to.
+inline jpeg_scan_info jpegScan(const std::vector<int>& components, int first, int last, int high, int low)
+{
+    jpeg_scan_info scan{};
+    scan.comps_in_scan = static_cast<int>(components.size());
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        scan.component_index[i] = components[i];
+    }
+    scan.Ss = first;
+    scan.Se = last;
+    scan.Ah = high;
+    scan.Al = low;
+    return scan;
+}
+
+// A colour progression of `count` scans: the DC of all three components, then luma's coefficients
+// one scan each.
+inline std::vector<jpeg_scan_info> scansOneCoefficientEach(int count)
+{
+    std::vector<jpeg_scan_info> script{jpegScan({0, 1, 2}, 0, 0, 0, 0)};
+    for (int k = 1; k < count; ++k) {
+        script.push_back(jpegScan({0}, k, k, 0, 0));
+    }
+    return script;
+}
+
+// A JPEG of width x height pixels of one colour (or noise), as bytes; progressive in the scans
+// of the script when one is given.
 inline std::vector<unsigned char> encodeJpeg(int width, int height, std::uint8_t red, std::uint8_t green,
-                                             std::uint8_t blue, JpegStyle style = JpegStyle())
+                                             std::uint8_t blue, JpegStyle style = JpegStyle(),
+                                             const std::vector<jpeg_scan_info>& script = {})
 {
     jpeg_compress_struct info;
     jpeg_error_mgr error;
@@ -67,6 +96,10 @@ inline std::vector<unsigned char> encodeJpeg(int width, int height, std::uint8_t
     jpeg_set_quality(&info, 95, TRUE);
     if (style.progressive) {
         jpeg_simple_progression(&info);
+    }
+    if (!script.empty()) {
+        info.scan_info = script.data();
+        info.num_scans = static_cast<int>(script.size());
     }
     info.arith_code = style.arithmetic ? TRUE : FALSE;
     jpeg_start_compress(&info, TRUE);
