@@ -56,38 +56,15 @@ std::vector<unsigned char> cutInScan(const std::vector<unsigned char>& jpeg, dou
     return cut;
 }
 
-// The band sent in `planes` bit planes: a first scan down to bit planes - 1, then one refinement
-// for each bit below.
-void addBitPlanes(std::vector<jpeg_scan_info>& script, const std::vector<int>& components, int first, int last,
-                  int planes)
-{
-    script.push_back(imagefiles::jpegScan(components, first, last, 0, planes - 1));
-    for (int bit = planes - 2; bit >= 0; --bit) {
-        script.push_back(imagefiles::jpegScan(components, first, last, bit + 1, bit));
-    }
-}
-
 // The DC of all three components in `dcPlanes` bit planes, luma's AC in `lumaPlanes` and each
 // chroma component's in `chromaPlanes`, every band whole.
 std::vector<jpeg_scan_info> bitPlaneScript(int dcPlanes, int lumaPlanes, int chromaPlanes)
 {
     std::vector<jpeg_scan_info> script;
-    addBitPlanes(script, {0, 1, 2}, 0, 0, dcPlanes);
-    addBitPlanes(script, {0}, 1, 63, lumaPlanes);
-    addBitPlanes(script, {1}, 1, 63, chromaPlanes);
-    addBitPlanes(script, {2}, 1, 63, chromaPlanes);
-    return script;
-}
-
-// Every band of every component in four bit planes, luma's AC in two bands.
-std::vector<jpeg_scan_info> thoroughScript()
-{
-    std::vector<jpeg_scan_info> script;
-    addBitPlanes(script, {0, 1, 2}, 0, 0, 4);
-    addBitPlanes(script, {0}, 1, 5, 4);
-    addBitPlanes(script, {0}, 6, 63, 4);
-    addBitPlanes(script, {1}, 1, 63, 4);
-    addBitPlanes(script, {2}, 1, 63, 4);
+    imagefiles::addBitPlanes(script, {0, 1, 2}, 0, 0, dcPlanes);
+    imagefiles::addBitPlanes(script, {0}, 1, 63, lumaPlanes);
+    imagefiles::addBitPlanes(script, {1}, 1, 63, chromaPlanes);
+    imagefiles::addBitPlanes(script, {2}, 1, 63, chromaPlanes);
     return script;
 }
 
@@ -333,7 +310,7 @@ TEST_F(ImageCodecTest, ProgressiveJpegsLoadUpToTheScanAndCoefficientLimits)
     // 64 x 32 holds whole 16 x 16 groups: luma has 32 blocks, each chroma component 8.
     const Case cases[] = {
         {"libjpeg's progression, 10 scans", false, {}, true},
-        {"every band in four bit planes, 20 scans", false, thoroughScript(), true},
+        {"every band in four bit planes, 20 scans", false, imagefiles::fourBitPlaneScript(), true},
         {"32 scans, the limit", false, imagefiles::scansOneCoefficientEach(32), true},
         {"33 scans", false, imagefiles::scansOneCoefficientEach(33), false},
         {"arithmetic-coded, 32 scans", true, imagefiles::scansOneCoefficientEach(32), true},
