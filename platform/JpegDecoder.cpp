@@ -22,7 +22,8 @@ constexpr std::uint64_t kMaxBlocksPerByte = 8;
 constexpr int kMaxScans = 32;
 // A refinement scan visits every coefficient of its band in every block however little data it
 // has, so the coefficients all the scans decode are bounded too, in passes over every coefficient
-// of the picture: libjpeg's progressions make about 3, four bit planes to every band 4.
+// of the picture: libjpeg's progressions make about 3, four bit planes to every band 4. Together
+// the two keep the slowest file of 1 MB to about 7 times a baseline picture of its size.
 constexpr std::uint64_t kMaxCoefficientPasses = 8;
 constexpr std::uint64_t kCoefficientsPerBlock = DCTSIZE2;
 
@@ -33,6 +34,7 @@ struct JpegError {
 
 // What the scans read so far may still decode.
 struct ScanBudget {
+    // First, as libjpeg hands back its address.
     jpeg_progress_mgr manager;
     int scans;
     std::uint64_t coefficients;
