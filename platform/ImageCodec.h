@@ -31,7 +31,8 @@ public:
     // False for anything but a whole PNG or JPEG within the limit. A header alone never sizes more
     // than the file's data can fill: pictures beyond the limit, or larger than their data could
     // describe, are refused before any pixel buffer is sized, and a file whose data ends before
-    // its rows do fails where it ends.
+    // its rows do fails where it ends. A JPEG's scans may cost only a fixed number of passes over
+    // its blocks.
     static bool decode(const std::vector<unsigned char>& bytes, Pixels& out, const ImageLimit& limit = ImageLimit());
     static bool writePng(const std::string& path, const Pixels& pixels);
 };

@@ -105,6 +105,9 @@ bool decodeInto(const std::vector<unsigned char>& bytes, const ImageLimit& limit
                 Pixels& pixels, std::vector<png_bytep>& rows)
 {
     png_set_user_limits(png, static_cast<png_uint_32>(limit.width), static_cast<png_uint_32>(limit.height));
+    // Ancillary chunks but tRNS are skipped unread: none changes the pixels here, and text chunks
+    // would otherwise be inflated and kept, up to 8 MB each from a few kilobytes.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(png, info);
     if (!dataCanHoldRows(bytes, png, info)) {
         return false;

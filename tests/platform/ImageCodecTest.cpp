@@ -56,6 +56,18 @@ std::vector<unsigned char> cutInScan(const std::vector<unsigned char>& jpeg, dou
     return cut;
 }
 
+// The DC of all three components in `dcPlanes` bit planes, luma's AC in `lumaPlanes` and each
+// chroma component's in `chromaPlanes`, every band whole.
+std::vector<jpeg_scan_info> bitPlaneScript(int dcPlanes, int lumaPlanes, int chromaPlanes)
+{
+    std::vector<jpeg_scan_info> script;
+    imagefiles::addBitPlanes(script, {0, 1, 2}, 0, 0, dcPlanes);
+    imagefiles::addBitPlanes(script, {0}, 1, 63, lumaPlanes);
+    imagefiles::addBitPlanes(script, {1}, 1, 63, chromaPlanes);
+    imagefiles::addBitPlanes(script, {2}, 1, 63, chromaPlanes);
+    return script;
+}
+
 class ImageCodecTest : public ::testing::Test {
 protected:
     void TearDown() override
@@ -285,6 +297,41 @@ TEST_F(ImageCodecTest, FilesWhoseDataEndsBeforeTheirRowsAreRefused)
     EXPECT_EQ(decoded(baseline).height, 256);
     EXPECT_EQ(decoded(progressive).height, 256);
     EXPECT_EQ(decoded(arithmeticNoise).height, 256);
+}
+
+TEST_F(ImageCodecTest, ProgressiveJpegsLoadUpToTheScanAndCoefficientLimits)
+{
+    struct Case {
+        const char* what;
+        bool arithmetic;
+        std::vector<jpeg_scan_info> script;
+        bool loads;
+    };
+    // 64 x 32 holds whole 16 x 16 groups: luma has 32 blocks, each chroma component 8.
+    const Case cases[] = {
+        {"libjpeg's progression, 10 scans", false, {}, true},
+        {"every band in four bit planes, 20 scans", false, imagefiles::fourBitPlaneScript(), true},
+        {"32 scans, the limit", false, imagefiles::scansOneCoefficientEach(32), true},
+        {"33 scans", false, imagefiles::scansOneCoefficientEach(33), false},
+        {"arithmetic-coded, 32 scans", true, imagefiles::scansOneCoefficientEach(32), true},
+        {"arithmetic-coded, 33 scans", true, imagefiles::scansOneCoefficientEach(33), false},
+        // 32 x 11 x 63 luma and 2 x 8 x 63 chroma coefficients and 48 DC: 7.6 passes over 48 x 64.
+        {"luma in 11 bit planes, 7.6 passes", false, bitPlaneScript(1, 11, 1), true},
+        // The chroma's two more planes make 8.2 passes, in 18 scans.
+        {"luma in 11 bit planes and chroma in 3, 8.2 passes", false, bitPlaneScript(1, 11, 3), false},
+        {"arithmetic-coded, 8.2 passes", true, bitPlaneScript(1, 11, 3), false},
+    };
+    for (const Case& c : cases) {
+        platform::Pixels pixels;
+        const imagefiles::JpegStyle style{c.script.empty(), c.arithmetic, false};
+        const bool loaded =
+            platform::ImageCodec::decode(imagefiles::encodeJpeg(64, 32, 200, 30, 90, style, c.script), pixels);
+        EXPECT_EQ(loaded, c.loads) << c.what;
+        if (loaded) {
+            EXPECT_EQ(pixels.width, 64) << c.what;
+            EXPECT_GT((pixels.argbAt(10, 10) >> 16) & 0xFF, 190u) << c.what;
+        }
+    }
 }
 
 }

@@ -48,9 +48,61 @@ struct JpegStyle {
     bool noisy = false;
 };
 
-// A JPEG of width x height pixels of one colour (or noise), as bytes.
-inline std::vector<unsigned char> encodeJpeg(int width, int height, std::uint8_t red, std::uint8_t green,
-                                             std::uint8_t blue, JpegStyle style = JpegStyle())
+// One scan of a progression: the components (0 is luma), the band of coefficients and the bit
+// positions the scan refines from and sends down to.
+inline jpeg_scan_info jpegScan(const std::vector<int>& components, int first, int last, int high, int low)
+{
+    jpeg_scan_info scan{};
+    scan.comps_in_scan = static_cast<int>(components.size());
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        scan.component_index[i] = components[i];
+    }
+    scan.Ss = first;
+    scan.Se = last;
+    scan.Ah = high;
+    scan.Al = low;
+    return scan;
+}
+
+// A colour progression of `count` scans: the DC of all three components, then luma's coefficients
+// one scan each.
+inline std::vector<jpeg_scan_info> scansOneCoefficientEach(int count)
+{
+    std::vector<jpeg_scan_info> script{jpegScan({0, 1, 2}, 0, 0, 0, 0)};
+    for (int k = 1; k < count; ++k) {
+        script.push_back(jpegScan({0}, k, k, 0, 0));
+    }
+    return script;
+}
+
+// The band sent in `planes` bit planes: a first scan down to bit planes - 1, then one refinement
+// for each bit below.
+inline void addBitPlanes(std::vector<jpeg_scan_info>& script, const std::vector<int>& components, int first,
+                         int last, int planes)
+{
+    script.push_back(jpegScan(components, first, last, 0, planes - 1));
+    for (int bit = planes - 2; bit >= 0; --bit) {
+        script.push_back(jpegScan(components, first, last, bit + 1, bit));
+    }
+}
+
+// A thorough successive approximation of 20 scans: every band of every component in four bit
+// planes, luma's AC in two bands.
+inline std::vector<jpeg_scan_info> fourBitPlaneScript()
+{
+    std::vector<jpeg_scan_info> script;
+    addBitPlanes(script, {0, 1, 2}, 0, 0, 4);
+    addBitPlanes(script, {0}, 1, 5, 4);
+    addBitPlanes(script, {0}, 6, 63, 4);
+    addBitPlanes(script, {1}, 1, 63, 4);
+    addBitPlanes(script, {2}, 1, 63, 4);
+    return script;
+}
+
+// The pixels' colours (alpha left out) as a JPEG; progressive in the scans of the script when one
+// is given.
+inline std::vector<unsigned char> encodeJpeg(const platform::Pixels& pixels, JpegStyle style = JpegStyle(),
+                                             const std::vector<jpeg_scan_info>& script = {})
 {
     jpeg_compress_struct info;
     jpeg_error_mgr error;
@@ -59,8 +111,8 @@ inline std::vector<unsigned char> encodeJpeg(int width, int height, std::uint8_t
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
+    info.image_width = static_cast<JDIMENSION>(pixels.width);
+    info.image_height = static_cast<JDIMENSION>(pixels.height);
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
@@ -68,18 +120,18 @@ inline std::vector<unsigned char> encodeJpeg(int width, int height, std::uint8_t
     if (style.progressive) {
         jpeg_simple_progression(&info);
     }
+    if (!script.empty()) {
+        info.scan_info = script.data();
+        info.num_scans = static_cast<int>(script.size());
+    }
     info.arith_code = style.arithmetic ? TRUE : FALSE;
     jpeg_start_compress(&info, TRUE);
     std::vector<JSAMPLE> row;
     while (info.next_scanline < info.image_height) {
         row.clear();
-        for (int x = 0; x < width; ++x) {
-            const std::uint8_t shade = static_cast<std::uint8_t>((x * 7919 + int(info.next_scanline) * 104729) >> 3);
-            if (style.noisy) {
-                row.insert(row.end(), {shade, static_cast<std::uint8_t>(shade * 3), static_cast<std::uint8_t>(~shade)});
-            } else {
-                row.insert(row.end(), {red, green, blue});
-            }
+        const std::uint8_t* p = pixels.rgba.data() + static_cast<std::size_t>(info.next_scanline) * pixels.width * 4;
+        for (int x = 0; x < pixels.width; ++x, p += 4) {
+            row.insert(row.end(), p, p + 3);
         }
         JSAMPROW rows[] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
@@ -89,6 +141,23 @@ inline std::vector<unsigned char> encodeJpeg(int width, int height, std::uint8_t
     std::vector<unsigned char> bytes(buffer, buffer + size);
     std::free(buffer);
     return bytes;
+}
+
+// A JPEG of width x height pixels of one colour (or noise), as bytes.
+inline std::vector<unsigned char> encodeJpeg(int width, int height, std::uint8_t red, std::uint8_t green,
+                                             std::uint8_t blue, JpegStyle style = JpegStyle(),
+                                             const std::vector<jpeg_scan_info>& script = {})
+{
+    platform::Pixels pixels = solid(width, height, 0xFF000000u | std::uint32_t(red) << 16 | std::uint32_t(green) << 8 | blue);
+    for (int y = 0; style.noisy && y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t shade = static_cast<std::uint8_t>((x * 7919 + y * 104729) >> 3);
+            setPixel(pixels, x, y,
+                     0xFF000000u | std::uint32_t(shade) << 16 | std::uint32_t(std::uint8_t(shade * 3)) << 8
+                         | std::uint8_t(~shade));
+        }
+    }
+    return encodeJpeg(pixels, style, script);
 }
 
 inline bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes)

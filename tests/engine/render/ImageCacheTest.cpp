@@ -98,6 +98,23 @@ TEST_F(ImageCacheTest, PicturesLargerThanTheRendererTakesFailWithTheirName)
     }
 }
 
+TEST_F(ImageCacheTest, AJpegOfTooManyScansFailsWithItsName)
+{
+    const auto jpegOfScans = [](int count) {
+        return imagefiles::encodeJpeg(48, 32, 1, 2, 3, {}, imagefiles::scansOneCoefficientEach(count));
+    };
+    ASSERT_TRUE(imagefiles::writeFile(dataFile("scans.jpg"), jpegOfScans(33)));
+    try {
+        TextureManager::getInstance()->getImage("scans.jpg");
+        FAIL() << "scans.jpg loaded";
+    } catch (const std::string& message) {
+        EXPECT_EQ(message, "Unable to load image scans.jpg");
+    }
+
+    ASSERT_TRUE(imagefiles::writeFile(dataFile("scans.jpg"), jpegOfScans(32)));
+    EXPECT_EQ(TextureManager::getInstance()->getImage("scans.jpg")->m_width, 48u);
+}
+
 TEST_F(ImageCacheTest, ClearReleasesEveryImageSoTheFileIsReadAgain)
 {
     writePicture("grow.png", solid(8, 8, 0xFFFFFFFF));
