@@ -15,6 +15,11 @@ namespace {
 const int OutputFrequency = 44100;
 const int OutputChannels = 2;
 const int ChunkSamples = 1024;
+// Before they decode, SDL_mixer's readers copy what a file holds beside its sound (tags and
+// comments, converted to UTF-8), and not every copy is checked for a failed allocation. So a
+// decode starts only where the limit leaves room for this many times the file, which such
+// copies cannot take.
+const std::uint64_t ReaderRoomPerFileByte = 8;
 
 int mixerVolume(float volume)
 {
@@ -130,11 +135,13 @@ AudioResult AudioSystem::decode(SDL_RWops* source, AudioSound** sound)
         return AudioResult::Failed;
     }
     const std::uint64_t held = *m_decoded;
+    const Sint64 fileBytes = SDL_RWsize(source);
     Mix_Chunk* chunk = nullptr;
     std::uint64_t bytes = 0;
     {
         DecodeBudget budget(m_decodedLimit > held ? m_decodedLimit - held : 0);
-        if (ConversionCheck::allows(source, outputSpec(), budget)) {
+        if (fileBytes >= 0 && budget.allows(ReaderRoomPerFileByte * std::uint64_t(fileBytes))
+            && ConversionCheck::allows(source, outputSpec(), budget)) {
             chunk = Mix_LoadWAV_RW(source, 0);
         }
         // A decoder that ran out of its budget may hand back what it had decoded by then.

@@ -23,7 +23,9 @@ struct SoundCreateInfo {
 // play. When no audio device can be opened, it runs silently on SDL's dummy driver.
 // Every sound is decoded whole to the output format, so the decoded sound the system holds at
 // once is limited: a sound whose decoding would pass the limit fails before it takes the memory
-// or, for formats that tell their length only as they decode, where it would pass.
+// or, for formats that tell their length only as they decode, where it would pass. A decode
+// starts only where the limit leaves room for several times the file, for what the readers copy
+// from it beside the sound.
 class AudioSystem {
 public:
     // Versions are 0xMMmmpp of the SDL_mixer library; the lowest one this layer is made for.

@@ -20,8 +20,11 @@ for target in "${targets[@]}"; do
   mkdir -p "$work" "$findings"
   options=(-max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -artifact_prefix="$findings/")
   [[ -f fuzz/$target.dict ]] && options+=(-dict="fuzz/$target.dict")
+  # Leaks inside the libraries a target reaches, which its .supp file names, are no finding.
+  environment=()
+  [[ -f fuzz/$target.supp ]] && environment=(LSAN_OPTIONS="suppressions=$PWD/fuzz/$target.supp:print_suppressions=0")
   # New inputs go into the first folder; the seeds stay as the build copied them.
-  "$build/fuzz/fuzz_$target" "${options[@]}" "$work" "$build/fuzz/corpus/$target" \
+  env "${environment[@]}" "$build/fuzz/fuzz_$target" "${options[@]}" "$work" "$build/fuzz/corpus/$target" \
     > "$build/fuzz/$target.log" 2>&1 &
   pids+=($!)
 done

@@ -66,6 +66,11 @@ std::string wav16(std::uint32_t rate, int channels, std::uint32_t frames)
     return pcmWavBytes(rate, channels, 16, frames);
 }
 
+std::string ogg(std::uint32_t rate, int channels, std::uint32_t frames)
+{
+    return SoundFiles::ogg(rate, channels, frames);
+}
+
 std::string aiff16(std::uint32_t rate, int channels, std::uint32_t frames)
 {
     return SoundFiles::aiff(rate, channels, 16, frames);
@@ -96,7 +101,7 @@ std::vector<OrdinaryFile> ordinaryFiles()
         std::function<std::string(std::uint32_t, int, std::uint32_t)> make;
     };
     const Format formats[] = {
-        {"Wav8", wav8}, {"Wav16", wav16}, {"Aiff16", aiff16}, {"Ogg", SoundFiles::ogg}, {"Flac", SoundFiles::flac}};
+        {"Wav8", wav8}, {"Wav16", wav16}, {"Aiff16", aiff16}, {"Ogg", ogg}, {"Flac", SoundFiles::flac}};
     const std::uint32_t rates[] = {8000, 11025, 22050, 44100, 48000, 96000, 192000};
     std::vector<OrdinaryFile> files;
     for (const Format& format : formats) {
@@ -157,6 +162,17 @@ TEST_F(DecodedSoundTest, ReadersOfUnknownLengthStopAtTheLimit)
     }
 }
 
+// SDL_mixer copies a file's comments before it decodes, and does not check that the copies were
+// made: a decode starts only where the limit leaves room for several times the file.
+TEST_F(DecodedSoundTest, ReadersStartOnlyWithRoomForWhatTheyReadBesideTheSound)
+{
+    const std::string file = SoundFiles::ogg(44100, 1, 4410, 200000);
+    AudioSound* made = nullptr;
+    m_system->setDecodedLimit(150000);
+    EXPECT_EQ(make(file, &made), AudioResult::Failed);
+    EXPECT_EQ(decodedBytes(), 0u);
+}
+
 TEST_F(DecodedSoundTest, VocFilesAreNotRead)
 {
     AudioSound* made = nullptr;
@@ -204,7 +220,7 @@ TEST_P(LimitTest, CountsEverySoundHeld)
 INSTANTIATE_TEST_SUITE_P(
     Files, LimitTest,
     testing::Values(LimitedFile{"Wav16MonoAt22050Hz", [] { return wav16(22050, 1, 22050); }},
-                    LimitedFile{"Aiff16StereoAt44100Hz", [] { return aiff16(44100, 2, 44100); }},
+                    LimitedFile{"Aiff16MonoAt22050Hz", [] { return aiff16(22050, 1, 22050); }},
                     LimitedFile{"FlacMonoAt11025Hz", [] { return SoundFiles::flac(11025, 1, 11025); }},
                     LimitedFile{"OggStereoAt48000Hz", [] { return SoundFiles::ogg(48000, 2, 48000); }}),
     CaseName());

@@ -100,7 +100,7 @@ std::string SoundFiles::voc(std::uint32_t rate, std::uint32_t frames)
     return file + char(0);
 }
 
-std::string SoundFiles::ogg(std::uint32_t rate, int channels, std::uint32_t frames)
+std::string SoundFiles::ogg(std::uint32_t rate, int channels, std::uint32_t frames, std::size_t commentBytes)
 {
     vorbis_info info;
     vorbis_info_init(&info);
@@ -111,6 +111,9 @@ std::string SoundFiles::ogg(std::uint32_t rate, int channels, std::uint32_t fram
     }
     vorbis_comment comment;
     vorbis_comment_init(&comment);
+    if (commentBytes > 0) {
+        vorbis_comment_add_tag(&comment, "TITLE", std::string(commentBytes, 'q').c_str());
+    }
     vorbis_dsp_state dsp;
     vorbis_analysis_init(&dsp, &info);
     vorbis_block block;
