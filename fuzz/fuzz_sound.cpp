@@ -8,29 +8,11 @@
 #include "engine/sound/SoundManager.h"
 #include "fuzz/FuzzFolder.h"
 #include "fuzz/Handled.h"
+#include "tests/engine/sound/PackBytes.h"
 
 namespace {
 
 const char* const kEntry = "fuzzed.wav";
-
-std::string uint32(std::uint32_t value)
-{
-    std::string bytes;
-    for (int i = 0; i < 4; ++i) {
-        bytes += char((value >> (8 * i)) & 0xFF);
-    }
-    return bytes;
-}
-
-// A pack of one record whose data follows the directory.
-std::string packOf(const std::uint8_t* data, std::size_t size)
-{
-    std::string name(kEntry);
-    name.resize(128, '\0');
-    const std::uint32_t offset = 4 + 136;
-    return uint32(1) + name + uint32(offset) + uint32(std::uint32_t(size))
-        + std::string(reinterpret_cast<const char*>(data), size);
-}
 
 }
 
@@ -43,7 +25,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string pack = packOf(data, size);
+    const std::string pack =
+        packbytes::wellFormed({{kEntry, std::string(reinterpret_cast<const char*>(data), size)}});
     FuzzFolder::write("Sound/sound.pk", reinterpret_cast<const std::uint8_t*>(pack.data()), pack.size());
     readHandled([] {
         SoundManager* manager = SoundManager::getInstance();

@@ -8,8 +8,8 @@ namespace platform {
 
 AudioSound::AudioSound(Mix_Chunk* chunk, float frequency, std::uint64_t bytes,
                        std::shared_ptr<std::uint64_t> decoded)
-    : m_chunk(chunk), m_bytes(bytes), m_decoded(std::move(decoded)), m_mode(LoopMode::Off), m_frequency(frequency), m_volume(1.0f), m_pan(0.0f),
-      m_priority(128)
+    : m_chunk(chunk), m_bytes(bytes), m_decoded(std::move(decoded)), m_mode(LoopMode::Off),
+      m_frequency(frequency), m_volume(1.0f), m_pan(0.0f), m_priority(128)
 {
 }
 

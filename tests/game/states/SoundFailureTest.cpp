@@ -2,13 +2,13 @@
 // stream's message, which the entry shows before the game ends.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "game/states/LoadLevelState.h"
 #include "game/states/StartMenuState.h"
+#include "platform/DataPath.h"
 #include "support/HeadlessGame.h"
 #include "support/TempGameFolder.h"
 #include "tests/engine/sound/PackBytes.h"
@@ -16,10 +16,12 @@
 
 namespace {
 
+// Read from the built game folder, the working folder of the tests.
 std::string shippedPack()
 {
-    std::ifstream in(TempGameFolder::currentFolder() + "/Sound/sound.pk", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes;
+    platform::DataPath::readAll("Sound\\sound.pk", bytes);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 }
